@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -94,9 +96,18 @@ void addCommands(CLI::App& app, Arguments& arguments) {
     });
 }
 
+/// librsvg takes a page-sized block for every step of every filter. Reusing those, rather than having the system map
+/// each one afresh, compiles a close-up about three times as fast.
+void keepFreedMemory() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 512 * MEGABYTE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemory();
     CLI::App app("Turns Windmere's drawings into its resources. See docs/drawing.md.");
     app.require_subcommand(1);
     Arguments arguments;
