@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Common/Prelude.h"
+
+/// Sets the engine up for the game, starts the title, and saves when the game leaves the foreground.
+class GameApplication : public Application {
+public:
+    static constexpr char TITLE[] = "Windmere";
+    static constexpr Size DESIGN_RESOLUTION{640, 1136};
+
+    GameApplication() { logDebug("%s is starting", TITLE); }
+    static std::unique_ptr<Window> createView(Window::Mode mode);
+    /// Lets the engine find the game's resources and fonts.
+    static void addSearchPaths();
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,22 @@
+#include "Classes/Common/BaseLayer.h"
+
+#include "Classes/Manager/GameManager.h"
+
+bool BaseLayer::init(Color color) {
+    if (!LayerColor::init(color)) return false;
+    touchListener = listenToTouches();
+    setSwallowTouches(true);
+    return true;
+}
+
+void BaseLayer::setWidgetEvent(Widget* widget, Callback callback) {
+    widget->onTap([callback = std::move(callback)] {
+        if (!GameManager::isTouch) callback();
+    });
+}
+
+SceneFile* addSceneFile(Node& parent, const std::string& fileName) {
+    SceneFile* root = SceneFile::load(fileName);
+    parent.addChild(root);
+    return root;
+}

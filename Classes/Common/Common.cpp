@@ -1,0 +1,50 @@
+#include "Classes/Common/Common.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace Tarn::Common {
+
+int stoi(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
+
+std::vector<std::string> splitString(const std::string& text, const std::string& separator) {
+    if (separator.empty()) return {text};
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::string joinStrings(const std::vector<std::string>& list, const std::string& separator) {
+    std::string text;
+    for (const std::string& entry : list) {
+        if (&entry != list.data()) text += separator;
+        text += entry;
+    }
+    return text;
+}
+
+std::string replaceString(const std::string& text, const std::string& from, const std::string& to) {
+    return joinStrings(splitString(text, from), to);
+}
+
+bool isEmptyString(const std::string& text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+int round(int value) {
+    return static_cast<int>(std::floor((value + 5.0) / 10)) * 10;
+}
+
+engine::Rect rectAdd(const engine::Rect& rect, engine::Vec2 offset) {
+    return {rect.origin + offset, rect.size};
+}
+
+}  // namespace Tarn::Common

@@ -1,0 +1,20 @@
+#pragma once
+
+// The vocabulary of all game code: the engine's names, unqualified, and the shared constants.
+
+#include "Classes/Constants/Constants.h"
+#include "Classes/Constants/CsvConstants.h"
+#include "Classes/Constants/MessageConstants.h"
+#include "Classes/Constants/ObjectConstants.h"
+#include "Engine/Engine.h"
+
+using namespace engine;
+
+inline Language deviceLanguage() {
+    return director().platform().language;
+}
+
+/// At this language pictures stand in for messages, and scene files keep their own texts.
+inline bool isJapanese() {
+    return deviceLanguage() == Language::JAPANESE;
+}

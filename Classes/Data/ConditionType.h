@@ -1,0 +1,57 @@
+#pragma once
+
+/// A step of the player's progress, by its id in the condition table. A lock completes its `_SOLVED`; the furniture
+/// completes its `_OPENED` when it has shown itself opening.
+enum class ConditionType {
+    OPENING_SEEN = 2001,
+    /// The player has escaped once, and the room is in its second round.
+    CLEARED = 2002,
+    PADDLE_GAME_CLEARED = 2003,
+    TRAMPOLINE_GAME_CLEARED = 2004,
+    EXIT_DOOR_SOLVED = 2005,
+    EXIT_DOOR_OPENED = 2006,
+    PHONE_UNLOCKED = 2007,
+    APP_INSTALLED = 2008,
+    STORE_PASSWORD_SOLVED = 2009,
+    KING_DRAWER_TOP_SOLVED = 2010,
+    KING_DRAWER_TOP_OPENED = 2011,
+    KING_DRAWER_CENTER_SOLVED = 2012,
+    KING_DRAWER_CENTER_OPENED = 2013,
+    KING_DRAWER_BOTTOM_SOLVED = 2014,
+    KING_DRAWER_BOTTOM_OPENED = 2015,
+    DOOR_DRAWER_TOP_SOLVED = 2016,
+    DOOR_DRAWER_TOP_OPENED = 2017,
+    DOOR_DRAWER_CENTER_SOLVED = 2018,
+    DOOR_DRAWER_CENTER_OPENED = 2019,
+    DOOR_DRAWER_BOTTOM_SOLVED = 2020,
+    DOOR_DRAWER_BOTTOM_OPENED = 2021,
+    LAMP_SOLVED = 2022,
+    ART_DOOR_OPENED = 2023,
+    GIRL_WOKEN = 2024,
+    WATERING_CAN_FILLED = 2025,
+    PLANET_PAINTED = 2026,
+    SIGN_PAINTED = 2027,
+    SUITCASE_SOLVED = 2028,
+    SUITCASE_OPENED = 2029,
+    WINDOW_SOLVED = 2030,
+    WINDOW_OPENED = 2031,
+    CLOCK_BOTTOM_SOLVED = 2032,
+    CLOCK_BOTTOM_OPENED = 2033,
+    CLOCK_TOP_SOLVED = 2034,
+    CLOCK_TOP_OPENED = 2035,
+    BOY_ON_PLANET = 2036,
+
+    // The second round; every clear puts these back.
+    DOOR_DRAWER_CENTER_2_SOLVED = 2101,
+    DOOR_DRAWER_CENTER_2_OPENED = 2102,
+    DOOR_DRAWER_TOP_2_SOLVED = 2103,
+    DOOR_DRAWER_TOP_2_OPENED = 2104,
+    SUITCASE_2_SOLVED = 2105,
+    SUITCASE_2_OPENED = 2106,
+    BOX_SOLVED = 2107,
+    BOX_OPENED = 2108,
+};
+
+constexpr bool belongsToSecondRound(ConditionType type) {
+    return type >= ConditionType::DOOR_DRAWER_CENTER_2_SOLVED;
+}

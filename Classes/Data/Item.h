@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/Data/ItemType.h"
+#include "Classes/Data/Record.h"
+
+/// Whether one item has been picked up, and whether it has been used up.
+class Item : public Record {
+public:
+    Item() : Record(CsvConstants::FileName::ITEM) {}
+    static Item* createWithId(const std::string& id) { return createRecord<Item>(id); }
+
+    int getItemId() const { return getNumericId(); }
+    ItemType getType() const { return ItemType{getItemId()}; }
+    bool isGet() const { return getFlag(CsvConstants::Keys::Item::IS_GET); }
+    bool isUse() const { return getFlag(CsvConstants::Keys::Item::IS_USE); }
+    bool isHeld() const { return isGet() && !isUse(); }
+
+    void obtainItem() { setFlag(CsvConstants::Keys::Item::IS_GET, true); }
+    void use() { setFlag(CsvConstants::Keys::Item::IS_USE, true); }
+    void reset() {
+        setFlag(CsvConstants::Keys::Item::IS_USE, false);
+        setFlag(CsvConstants::Keys::Item::IS_GET, false);
+    }
+    /// See `promise` in Progress.h.
+    void promise() { promiseFlag(CsvConstants::Keys::Item::IS_GET); }
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// The player's progress in the words that the room's rules are written in.
+
+#include "Classes/Manager/ItemManager.h"
+#include "Classes/Manager/ProgressManager.h"
+
+inline bool isGot(ItemType item) {
+    return ItemManager::getInstance()->getItem(item)->isGet();
+}
+
+inline bool isUsed(ItemType item) {
+    return ItemManager::getInstance()->getItem(item)->isUse();
+}
+
+inline bool isDone(ConditionType condition) {
+    return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+}
+
+inline bool isSecondRound() {
+    return isDone(ConditionType::CLEARED);
+}
+
+/// The item that is selected in the bar, or `NONE`.
+inline ItemType selectedItem() {
+    return ItemManager::getInstance()->getCurrentItemType();
+}
+
+// Each of these three saves at once.
+
+inline void complete(ConditionType condition) {
+    ProgressManager::getInstance()->complateCondition(condition);
+}
+
+inline void give(ItemType item) {
+    ItemManager::getInstance()->addItem(item);
+}
+
+inline void spend(ItemType item) {
+    ItemManager::getInstance()->removeItem(item);
+}
+
+/// Call before spending something for a reward, however much later the reward is to come. From the next save on the
+/// reward is on disk, so the game can't be killed between the loss and the gain. The running game sees no change until
+/// it gives the reward itself.
+inline void promise(ItemType reward) {
+    ItemManager::getInstance()->getItem(reward)->promise();
+}
+
+inline void promise(ConditionType reward) {
+    ProgressManager::getInstance()->getCondition(reward)->promise();
+}

@@ -1,0 +1,38 @@
+#include "Engine/Core/MainLoop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "Engine/Core/Director.h"
+#include "Engine/Input/WindowEvents.h"
+
+namespace engine {
+
+using Seconds = std::chrono::duration<float>;
+
+void MainLoop::run() {
+    auto lastFrame = SteadyClock::now();
+    while (!director().hasEnded()) {
+        if (!director().isAnimating()) {
+            waitForWindowEvent();
+            lastFrame = SteadyClock::now();
+        }
+        const auto now = SteadyClock::now();
+        runFrame(Seconds(now - std::exchange(lastFrame, now)).count());
+    }
+}
+
+void MainLoop::runFrame(float delta) {
+    Director& engine = director();
+    dispatchWindowEvents(onCloseRequest);
+    engine.tick(delta);
+    if (engine.isAnimating()) {
+        engine.draw();
+        engine.getView()->present();
+    }
+    const auto interval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(engine.getAnimationInterval()));
+    nextFrame = std::max(nextFrame + interval, SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "Engine/Core/Platform.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+
+namespace engine {
+
+Language systemLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    std::string_view code = locales && locales->language ? locales->language : "";
+    // These outrank LANG, but SDL does not look at them.
+    for (const char* variable : {"LC_MESSAGES", "LC_ALL"}) {
+        if (const char* value = std::getenv(variable); value && *value) code = value;
+    }
+    code = code.substr(0, code.find_first_of("_.@"));
+    if (code == "ja") return Language::JAPANESE;
+    return code == "ko" ? Language::KOREAN : Language::ENGLISH;
+}
+
+double systemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path installationDirectory() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&installationDirectory), &library) == 0) return {};
+    std::error_code ignored;
+    return std::filesystem::canonical(library.dli_fname, ignored).parent_path();
+}
+
+std::filesystem::path userDataDirectory(const std::string& application) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / application;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share" / application;
+}
+
+}  // namespace engine

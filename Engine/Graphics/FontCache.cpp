@@ -1,0 +1,121 @@
+#include "Engine/Graphics/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "Engine/Core/Utf8.h"
+#include "Engine/Graphics/Surface.h"
+#include "Engine/Storage/FileUtils.h"
+
+namespace engine {
+namespace {
+constexpr int LARGEST_FONT_SIZE = 512;
+/// Widths are taken at one large size and scaled, so that they are not rounded to whole pixels letter by letter.
+constexpr int MEASURING_SIZE = 128;
+}  // namespace
+
+/// One open font file.
+class FontCache::Face {
+public:
+    explicit Face(const std::filesystem::path& path) {
+        TTF_Init();
+        font = TTF_OpenFont(path.c_str(), size);
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+        TTF_Quit();
+    }
+
+    bool isOpen() const { return font != nullptr; }
+    bool has(char32_t letter) const { return TTF_GlyphIsProvided32(font, letter) != 0; }
+    TTF_Font* atSize(int pixels) {
+        if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font, pixels);
+        return font;
+    }
+    int widthOf(const std::string& text, int pixels) {
+        int width = 0;
+        TTF_SizeUTF8(atSize(pixels), text.c_str(), &width, nullptr);
+        return width;
+    }
+
+private:
+    TTF_Font* font = nullptr;
+    int size = MEASURING_SIZE;
+};
+
+FontCache::FontCache(FileUtils& files) : files(files) {}
+
+FontCache::~FontCache() = default;
+
+float FontCache::measure(std::string_view line, const Font& font) {
+    int width = 0;
+    for (const Run& run : splitIntoRuns(line, font.file)) width += run.face->widthOf(run.text, MEASURING_SIZE);
+    return static_cast<float>(width) * font.size / MEASURING_SIZE;
+}
+
+Image FontCache::rasterise(std::string_view line, const Font& font) {
+    const int pixels = std::clamp(static_cast<int>(std::lround(font.size)), 1, LARGEST_FONT_SIZE);
+    const auto inPixels = [pixels](float sizes) { return static_cast<int>(std::lround(sizes * pixels)); };
+    const std::vector<Run> runs = splitIntoRuns(line, font.file);
+    int width = 0;
+    for (const Run& run : runs) width += run.face->widthOf(run.text, pixels);
+
+    Image image = Image::blank(width, inPixels(LINE_HEIGHT));
+    std::ranges::fill(image.pixels, Color::WHITE.withOpacity(TRANSPARENT));
+    const Surface target = surfaceOver(image);
+    int x = 0;
+    for (const Run& run : runs) {
+        TTF_Font* face = run.face->atSize(pixels);
+        const Surface letters(TTF_RenderUTF8_Blended(face, run.text.c_str(), {255, 255, 255, 255}));
+        if (!letters || !target) continue;
+        SDL_Rect place{.x = x, .y = inPixels(BASELINE) - TTF_FontAscent(face)};
+        SDL_SetSurfaceBlendMode(letters.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(letters.get(), nullptr, target.get(), &place);
+        x += letters->w;
+    }
+    return image;
+}
+
+FontCache::Face* FontCache::open(const std::string& fontFile) {
+    const auto [entry, isNew] = faces.try_emplace(fontFile);
+    if (!isNew || fontFile.empty()) return entry->second.get();
+    const auto path = files.requireResource(fontFile);
+    if (!path) return nullptr;
+    auto face = std::make_unique<Face>(*path);
+    if (face->isOpen()) {
+        entry->second = std::move(face);
+    } else {
+        files.reportBadResource(fontFile, "not a font that can be read");
+    }
+    return entry->second.get();
+}
+
+FontCache::Choice FontCache::faceFor(const std::string& fontFile, char32_t letter) {
+    Face* lastResort = open(fontFile);
+    if (lastResort && lastResort->has(letter)) return {lastResort, true};
+    for (const std::string& fallback : fallbacks) {
+        Face* face = open(fallback);
+        if (face && face->has(letter)) return {face, true};
+        if (!lastResort) lastResort = face;
+    }
+    return {lastResort, false};
+}
+
+std::vector<FontCache::Run> FontCache::splitIntoRuns(std::string_view line, const std::string& fontFile) {
+    std::vector<Run> runs;
+    for (const std::string_view bytes : utf8::letters(line)) {
+        const char32_t letter = std::max(utf8::codePoint(bytes), U' ');
+        Face* face = faceFor(fontFile, letter).face;
+        if (!face) continue;
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+        runs.back().text += utf8::encode(letter);
+    }
+    return runs;
+}
+
+}  // namespace engine

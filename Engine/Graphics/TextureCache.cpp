@@ -1,0 +1,87 @@
+#include "Engine/Graphics/TextureCache.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/FileUtils.h"
+
+namespace engine {
+
+Texture* TextureCache::get(const std::string& name) {
+    if (const auto known = textures.find(name); known != textures.end()) return known->second;
+    const auto path = files.requireResource(name);
+    if (!path) return nullptr;
+    return textures[name] = new Texture(*this, name, *path);
+}
+
+void TextureCache::addImageAsync(const std::string& name, Completion completion) {
+    if (!files.findResource(name)) return logDebug("no picture \"%s\" to load ahead", name.c_str());
+    Texture* texture = get(name);
+    requests.push_back({texture, std::move(completion)});
+    {
+        const std::lock_guard lock(mutex);
+        toDecode.push_back(texture->path);
+    }
+    workArrived.notify_one();
+    if (!loader.joinable()) loader = std::jthread([this](const std::stop_token& stop) { runLoader(stop); });
+}
+
+void TextureCache::runLoader(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (workArrived.wait(lock, stop, [this] { return !toDecode.empty(); }) && !stop.stop_requested()) {
+        const auto path = std::move(toDecode.front());
+        toDecode.pop_front();
+        lock.unlock();
+        auto image = decode(path);
+        lock.lock();
+        decoded.push_back(std::move(image));
+    }
+}
+
+void TextureCache::collectLoaded() {
+    std::deque<std::optional<Image>> finished;
+    {
+        const std::lock_guard lock(mutex);
+        finished.swap(decoded);
+    }
+    for (auto& image : finished) {
+        const Request request = std::move(requests.front());
+        requests.pop_front();
+        request.texture->accept(std::move(image));
+        if (request.completion) request.completion(request.texture);
+    }
+}
+
+void TextureCache::trim() {
+    ++frame;
+    std::size_t bytes = getByteCount();
+    if (bytes <= budget) return;
+
+    std::vector<Texture*> idle;
+    for (const auto& [name, texture] : textures) {
+        if (texture->isLoaded() && texture->lastUsed + 1 < frame) idle.push_back(texture);
+    }
+    std::ranges::sort(idle, {}, &Texture::lastUsed);
+    for (Texture* texture : idle) {
+        if (bytes <= budget) return;
+        bytes -= texture->getByteCount();
+        texture->unload();
+    }
+}
+
+std::size_t TextureCache::getByteCount() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures) bytes += texture->getByteCount();
+    return bytes;
+}
+
+std::optional<Image> TextureCache::decode(const std::filesystem::path& path) const {
+    const auto bytes = files.fileSystem().read(path);
+    return bytes ? Image::decode(*bytes) : std::nullopt;
+}
+
+void TextureCache::reportDamaged(const std::string& name) {
+    files.reportBadResource(name, "not a picture that can be decoded");
+}
+
+}  // namespace engine

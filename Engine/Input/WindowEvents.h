@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Core/Scheduler.h"
+
+namespace engine {
+
+/// Hands what has happened in the window to the engine: touches, typing, and minimising as the background.
+void dispatchWindowEvents(const Callback& onCloseRequest);
+/// Sleeps until there is something to dispatch, or `Window::wakeUp` is called.
+void waitForWindowEvent();
+
+}  // namespace engine

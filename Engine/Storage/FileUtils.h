@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "Engine/Storage/FileSystem.h"
+
+namespace engine {
+
+/// Finds resources through the search paths, and keeps saved files in the writable directory.
+class FileUtils {
+public:
+    using Path = std::filesystem::path;
+
+    FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory);
+
+    /// Adds a folder, relative to the resource directory, after those already there.
+    void addSearchPath(const Path& folder);
+    /// The first match along the search paths, if any.
+    std::optional<Path> findResource(const std::string& name);
+    /// As `findResource`, but reports a name that is nowhere; once, however often it is asked for.
+    std::optional<Path> requireResource(const std::string& name);
+    std::optional<std::string> readResource(const std::string& name);
+    /// Reports a resource that can't be used; once for each name.
+    void reportBadResource(const std::string& name, const std::string& problem);
+    FileSystem& fileSystem() const { return disk; }
+
+    std::optional<std::string> readSaved(const std::string& name);
+    /// Replaces a saved file so that, whatever happens meanwhile, it is either wholly old or wholly new. A failure is
+    /// logged and leaves the old one.
+    bool save(const std::string& name, const std::string& bytes);
+    /// Moves a saved file that can't be used to NAME.damaged, and says so.
+    void setAsideDamaged(const std::string& name, const std::string& problem);
+
+private:
+    bool writeDurably(const Path& path, std::string_view bytes);
+
+    FileSystem& disk;
+    Path resourceDirectory;
+    Path writableDirectory;
+    std::vector<Path> searchPaths;
+    std::map<std::string, Path> foundResources;
+    std::set<std::string> reportedResources;
+    /// What each saved file is known to hold, so that it need not be written again.
+    std::map<std::string, std::string> onDisk;
+};
+
+}  // namespace engine
