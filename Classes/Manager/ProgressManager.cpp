@@ -8,6 +8,7 @@
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/SceneManager.h"
+#include "Classes/ObjectLayers/Locks/LockInputs.h"
 #include "Classes/Panels/HintViewLayer.h"
 
 namespace FileName = CsvConstants::FileName;
@@ -78,6 +79,7 @@ void ProgressManager::resetAllData() {
     fusumaBits = {};
     DataManager::getInstance()->saveTime(0);
     DataManager::getInstance()->saveTouchCount(0);
+    resetLockInputs();
     GameManager::currentGirlsPos = GameManager::FIRST_GIRLS_POS;
     for (Hint* hint : recordsOf<Hint>(FileName::HINT)) hint->reset();
     for (Item* item : recordsOf<Item>(FileName::ITEM)) item->reset();
@@ -90,6 +92,7 @@ void ProgressManager::resetAllData() {
 
 void ProgressManager::resetGingerBread() {
     fusumaBits = {};
+    resetSecondRoundLockInputs();
     for (Item* item : recordsOf<Item>(FileName::ITEM)) {
         if (belongsToSecondRound(item->getType())) item->reset();
     }
