@@ -338,6 +338,8 @@ inline constexpr char GLASS[] = "glass";
 inline constexpr char SOCKS[] = "socks";
 inline constexpr char WINE[] = "wine";
 inline constexpr char NUMBER[] = "number";
+/// The locks that furniture wears in the second round.
+inline constexpr char RELOCKED[] = "relocked";
 }  // namespace ObjectConstants::ObjectName
 
 namespace ObjectName = ObjectConstants::ObjectName;

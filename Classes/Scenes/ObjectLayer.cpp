@@ -179,10 +179,11 @@ void ObjectLayer::holdPlayer(float seconds) {
     GameManager::getInstance()->hiddenButtons(seconds);
 }
 
-void ObjectLayer::openIfSolved(ConditionType solved, ConditionType opened, float seconds, Callback opening) {
-    if (!isDone(solved) || isDone(opened)) return;
+bool ObjectLayer::openIfSolved(ConditionType solved, ConditionType opened, float seconds, Callback opening) {
+    if (!isDone(solved) || isDone(opened)) return false;
     complete(opened);
     runAfter(seconds, std::move(opening));
+    return true;
 }
 
 void ObjectLayer::show() {

@@ -76,7 +76,8 @@ protected:
     /// If the item bar is full, says so and returns true.
     static bool refuseIfBarIsFull();
     /// If a lock is solved but its furniture has not shown that yet: notes that it has, and opens it after a delay.
-    void openIfSolved(ConditionType solved, ConditionType opened, float seconds, Callback opening);
+    /// Returns whether that was so.
+    bool openIfSolved(ConditionType solved, ConditionType opened, float seconds, Callback opening);
     /// As `close`, with a step after the pop.
     void closeThen(Callback afterPop);
 

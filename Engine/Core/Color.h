@@ -8,6 +8,10 @@ using Opacity = std::uint8_t;
 inline constexpr Opacity TRANSPARENT = 0;
 inline constexpr Opacity OPAQUE = 255;
 
+constexpr Opacity opaqueIf(bool shown) {
+    return shown ? OPAQUE : TRANSPARENT;
+}
+
 struct Color {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
