@@ -32,8 +32,8 @@ std::vector<Candidate> TouchDispatcher::getCandidates() const {
     return candidates;
 }
 
-Node* TouchDispatcher::findReceiver(Vec2 location) const {
-    for (const Candidate& candidate : getCandidates()) {
+Node* TouchDispatcher::findReceiver(const std::vector<Candidate>& candidates, Vec2 location) {
+    for (const Candidate& candidate : candidates) {
         if (candidate.listener->swallowsTouches && candidate.node->hitTest(location)) return candidate.node;
     }
     return nullptr;

@@ -33,8 +33,8 @@ public:
 
     /// The listeners in the order they would be asked; none while no touch is delivered.
     std::vector<Candidate> getCandidates() const;
-    /// The node that would swallow a touch at a point, if any.
-    Node* findReceiver(Vec2 location) const;
+    /// The node among them that would swallow a touch at a point, if any.
+    static Node* findReceiver(const std::vector<Candidate>& candidates, Vec2 location);
 
 private:
     struct Followed {

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+
+#include "Classes/App/Launch.h"
+#include "Hosts/Desktop/StandaloneBridge.h"
+
+int main(int argc, char** argv) {
+    Platform platform{.writableDirectory = userDataDirectory("windmere"),
+                      .language = systemLanguage(),
+                      .audio = std::make_shared<SpeakerOutput>(),
+                      .java = std::make_shared<StandaloneBridge>()};
+    bool verbose = false;
+
+    CLI::App commandLine("Windmere: escape from a toymaker's attic.");
+    commandLine.set_version_flag("--version", "Windmere " WINDMERE_VERSION);
+    commandLine.add_option("--save-dir", platform.writableDirectory, "Where progress is kept")
+        ->type_name("DIR")
+        ->default_str(platform.writableDirectory);
+    commandLine.add_option("--language", platform.language, "0 English, 8 Korean, 9 Japanese; by default the locale's")
+        ->type_name("CODE");
+    commandLine.add_flag("--verbose", verbose, "Show the debug log");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    setLogSink(terminalLog(verbose));
+    return playInWindow(std::move(platform)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
