@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/Common/Prelude.h"
+
+/// How the bubbles rise from the moon's crater in one view of it.
+struct BubbleStream {
+    Vec2 crater;
+    Bezier path;
+    float flightTime;
+    float finalScale;
+};
+
+/// Sends the four lettered bubbles up, one after the other, as children of `parent`. Calls `again` when the next four
+/// are due.
+void blowBubbles(Node& parent, const BubbleStream& stream, Callback again);
