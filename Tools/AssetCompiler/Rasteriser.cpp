@@ -14,6 +14,9 @@ constexpr double FILTER_REACH = 48;
 constexpr double FIRST_SPREAD = 16;
 /// Measuring draws too, so it is done at a small scale.
 constexpr double MEASURING_SCALE = 0.125;
+/// In pixels. Artwork that measures more than this is first tried at a small scale.
+constexpr double LARGE_AREA = 2e6;
+constexpr double TRIAL_SCALE = 0.125;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -45,6 +48,17 @@ Box moved(const Box& box, double dx, double dy) {
     return {box.x + dx, box.y + dy, box.width, box.height};
 }
 
+/// In pixels: about where the artwork lies within `bounds`.
+Box locate(const Drawing& drawing, const Artwork& artwork, const Box& bounds, double zoom) {
+    const Box shapes = measure(drawing, artwork).scaled(zoom);
+    const Box view = shapes.within(bounds);
+    if (view.empty() || view.width * view.height < LARGE_AREA) return shapes;
+
+    // Measuring ignores clip paths, so this may be a small piece cut from a large drawing.
+    const Box inked = draw(drawing.excerpt(artwork, view.scaled(1 / zoom)), view.scaled(TRIAL_SCALE)).inked();
+    return inked.empty() ? shapes : moved(inked.scaled(1 / TRIAL_SCALE), view.x, view.y);
+}
+
 }  // namespace
 
 Box measure(const Drawing& drawing, const Artwork& artwork) {
@@ -71,7 +85,7 @@ Bitmap render(const Drawing& drawing, const Artwork& artwork, const Box& view, d
 std::optional<Picture> renderCropped(const Drawing& drawing, const Artwork& artwork, const Box& limit, double zoom) {
     // Whole pixels of the page's grid, so that patterns fall as they would in a rendering of the whole page.
     const Box bounds = limit.scaled(zoom).snapped();
-    const Box shapes = measure(drawing, artwork).scaled(zoom);
+    const Box shapes = locate(drawing, artwork, bounds, zoom);
 
     for (double spread = FIRST_SPREAD;; spread *= 4) {
         const Box view = shapes.grown(spread).snapped().within(bounds);
