@@ -18,3 +18,15 @@ inline Language deviceLanguage() {
 inline bool isJapanese() {
     return deviceLanguage() == Language::JAPANESE;
 }
+
+struct Translations {
+    const char* english;
+    const char* korean;
+    const char* japanese;
+};
+
+/// The text for the device's language; English for any but the other two.
+inline const char* translated(const Translations& text) {
+    if (isJapanese()) return text.japanese;
+    return deviceLanguage() == Language::KOREAN ? text.korean : text.english;
+}

@@ -16,6 +16,10 @@ public:
     virtual void touchMoved(Vec2 /*location*/, int /*finger*/) {}
     virtual void touchEnded(Vec2 /*location*/, int /*finger*/) {}
     virtual void touchCancelled(Vec2 /*location*/, int /*finger*/) {}
+
+protected:
+    /// Makes `callback` what a tap on the widget does. The notes pad has no say in it.
+    static void setWidgetEvent(Widget* widget, Callback callback) { widget->onTap(std::move(callback)); }
 };
 
 }  // namespace Tarn

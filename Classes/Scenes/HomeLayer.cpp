@@ -1,0 +1,164 @@
+#include "Classes/Scenes/HomeLayer.h"
+
+#include <span>
+
+#include "Classes/ObjectLayers/Bells.h"
+#include "Classes/ObjectLayers/Bubbles.h"
+#include "Classes/ObjectLayers/Locks/Box.h"
+
+namespace {
+
+constexpr Rect FOUR_WALLS{0, 0, 2560, 736};
+constexpr int MOST_DECORATIONS = 4;
+
+struct Rule {
+    const char* picture;
+    bool visible;
+};
+
+void applyRules(Node* wall, std::span<const Rule> rules) {
+    for (const auto& [picture, visible] : rules) wall->get<Node>(picture)->setVisible(visible);
+}
+
+using enum ItemType;
+using enum ConditionType;
+
+/// The children and the bell jar stand in front of every wall.
+void loadMidRoom(Node* wall) {
+    const Rule rules[] = {
+        {"boy", !isDone(PLANET_PAINTED)},
+        {"light", isDone(PLANET_PAINTED) && !isGot(LAMP)},
+        {"rosedown", isUsed(HAMMER) && !isUsed(WATERING_CAN)},
+        {"no", isUsed(WATERING_CAN)},
+        {"girl", isSecondRound()},
+        {"bookcase", isSecondRound() && !isUsed(HAMMER_2)},
+        {"book", isSecondRound() && !isGot(BOOK_IN_JAR)},
+    };
+    applyRules(wall, rules);
+}
+
+void loadFrontWall(Node* wall) {
+    const bool firstRound = !isSecondRound();
+    const Rule rules[] = {
+        {"star", firstRound},
+        {"balloon", isSecondRound() && !isUsed(NEEDLE_2)},
+        {"key", isUsed(NEEDLE_2) && !isGot(KEY_2)},
+        {"open", (firstRound && isUsed(KEY)) || isUsed(KEY_2)},
+        {"girlplane", firstRound && isDone(GIRL_WOKEN)},
+        {"hammer", firstRound && isUsed(TOY_HAMMER)},
+        {"white", firstRound && !isDone(PLANET_PAINTED)},
+        {"red", (firstRound && isDone(PLANET_PAINTED)) || isGot(BOOK_IN_PLANET)},
+        {"boymoon", isDone(PLANET_PAINTED) && !isUsed(WATERING_CAN)},
+    };
+    applyRules(wall, rules);
+}
+
+void loadRightWall(Node* wall) {
+    const bool firstRound = !isSecondRound();
+    const bool geyserBlows = !isDone(SIGN_PAINTED);
+    const Rule rules[] = {
+        {"obj", firstRound},
+        {"well", firstRound && isUsed(LEVER)},
+        {"welllever", firstRound && isUsed(LEVER)},
+        {"ax", isSecondRound() && !isUsed(SCISSORS)},
+        {"king", !isUsed(BIG_SPANNER)},
+        {"smoke", geyserBlows},
+        {"particle", geyserBlows},
+        {"lever", geyserBlows},
+        {"fall", !geyserBlows && !isGot(LEVER)},
+        {"elephant", firstRound},
+        {"bird", isSecondRound()},
+    };
+    applyRules(wall, rules);
+}
+
+void loadBackWall(Node* wall) {
+    const bool firstRound = !isSecondRound();
+    const Rule rules[] = {
+        {"input", firstRound},
+        {"snake", !isUsed(RECORDER) || (isSecondRound() && !isUsed(RECORDER_2))},
+        {"ax", !isGot(AX)},
+        {"girlsand", !isDone(GIRL_WOKEN)},
+        {"down", !isUsed(SCOOP)},
+        {"box", isSecondRound()},
+        {"cork", !isUsed(CORKSCREW)},
+        {"battery", !isUsed(CARROT)},
+        {"bookrabbit", isSecondRound() && !isUsed(CARROT_2)},
+        {"face", (firstRound && isUsed(CARROT)) || isUsed(CARROT_2)},
+    };
+    applyRules(wall, rules);
+}
+
+void loadLeftWall(Node* wall) {
+    const bool firstRound = !isSecondRound();
+    const bool treeStands = !isUsed(AX) || (isSecondRound() && !isUsed(AX_2));
+    const Rule rules[] = {
+        {"relocked", isSecondRound()},
+        {"tree", treeStands},
+        {"balloon", !isUsed(NEEDLE)},
+        {"paper", firstRound && treeStands},
+        {"bookgreen", isSecondRound() && !isUsed(AX_2)},
+        {"booktree", isUsed(AX_2) && !isGot(BOOK_IN_TREE)},
+        {"carrot", isUsed(AX_2) && !isGot(CARROT_2)},
+        {"close", !isDone(WINDOW_OPENED)},
+        {"open", isDone(WINDOW_OPENED)},
+        {"elephant", isDone(WINDOW_OPENED)},
+        {"ink", isDone(WINDOW_OPENED) && !isGot(INK)},
+        {"planet", isUsed(WATERING_CAN)},
+        {"opensuitcase", (firstRound && isDone(SUITCASE_OPENED)) || isDone(SUITCASE_2_OPENED)},
+        {"roller", isDone(SUITCASE_OPENED) && !isGot(WHITE_ROLLER)},
+        {"escape", isSecondRound() && isDone(SUITCASE_2_OPENED)},
+        {"booksuitcase", isDone(SUITCASE_2_OPENED) && !isGot(BOOK_IN_SUITCASE)},
+    };
+    applyRules(wall, rules);
+}
+
+}  // namespace
+
+bool HomeLayer::init() {
+    if (!ObjectLayer::init(FOUR_WALLS)) return false;
+    rootNode = addSceneFile(*this, LAYER_NAME);
+    for (const char* name : {ObjectName::FRONT, ObjectName::RIGHT, ObjectName::BACK, ObjectName::LEFT}) {
+        Widget* side = rootNode->get(name);
+        side->setVisible(points.empty());
+        points.emplace_back(side);
+        decorations.emplace_back(rootNode->getNumbered(static_cast<int>(points.size())));
+        floatChildren(*decorations.back().get(), MOST_DECORATIONS);
+    }
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    loadLayer();
+    if (isSecondRound()) clockAction();
+    return true;
+}
+
+void HomeLayer::loadLayer() {
+    for (Widget* side : points) loadMidRoom(side);
+    loadFrontWall(wall(Wall::FRONT));
+    loadRightWall(wall(Wall::RIGHT));
+    loadBackWall(wall(Wall::BACK));
+    loadLeftWall(wall(Wall::LEFT));
+    if (isUsed(CORKSCREW) && !actionStarted) action();
+}
+
+void HomeLayer::setupFrontObjects() {}
+
+void HomeLayer::setupRightObjects() {}
+
+void HomeLayer::setupBackObjects() {}
+
+void HomeLayer::setupLeftObjects() {}
+
+void HomeLayer::action() {
+    actionStarted = true;
+    blowBubbles(
+        *wall(Wall::BACK),
+        {.crater = {350, 760}, .path = {.control2 = {70, -30}, .end = {80, 280}}, .flightTime = 4, .finalScale = 0.15f},
+        [this] { action(); });
+}
+
+void HomeLayer::clockAction() {
+    ringBells(*wall(Wall::BACK), {.order = Box::CORRECT_ARRAY, .again = [this] { clockAction(); }});
+}
