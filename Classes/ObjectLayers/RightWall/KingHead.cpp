@@ -12,7 +12,7 @@ bool KingHead::init() {
 
 void KingHead::flipLid() {
     const bool opens = openLid->getOpacity() == TRANSPARENT;
-    openLid->setOpacity(opens ? OPAQUE : TRANSPARENT);
+    openLid->setOpacity(opaqueIf(opens));
     wateringCan->setVisible(opens && !isGot(ItemType::WATERING_CAN));
     playEffect(fileName::BTN_CUTE, {.volume = 0.2f});
 }

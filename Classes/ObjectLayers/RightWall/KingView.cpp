@@ -18,7 +18,7 @@ bool KingView::init() {
 
 void KingView::loadLayer() {
     const bool isUnbolted = isUsed(ItemType::BIG_SPANNER);
-    unboltedHead->setOpacity(isUnbolted ? OPAQUE : TRANSPARENT);
+    unboltedHead->setOpacity(opaqueIf(isUnbolted));
     note->setVisible(!isUnbolted);
     Sign::loadMark(mark);
 }

@@ -26,7 +26,7 @@ void Sign::loadLayer() {
 }
 
 void Sign::loadMark(Widget* unpaintedBoard) {
-    unpaintedBoard->setOpacity(isDone(ConditionType::SIGN_PAINTED) ? TRANSPARENT : OPAQUE);
+    unpaintedBoard->setOpacity(opaqueIf(!isDone(ConditionType::SIGN_PAINTED)));
 }
 
 void Sign::paintStripe() {

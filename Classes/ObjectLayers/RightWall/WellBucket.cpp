@@ -13,7 +13,7 @@ bool WellBucket::init() {
 
 void WellBucket::loadLayer() {
     const bool isFull = !isDone(ConditionType::WATERING_CAN_FILLED);
-    water->setOpacity(isFull ? OPAQUE : TRANSPARENT);
+    water->setOpacity(opaqueIf(isFull));
     water->setTouchEnabled(isFull);
     drink->setVisible(!isGot(ItemType::ENERGY_DRINK));
 }

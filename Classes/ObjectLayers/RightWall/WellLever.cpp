@@ -39,7 +39,7 @@ void WellLever::fishingAction() {
 void WellLever::rotateLever() {
     playEffect(fileName::DIAL, {.volume = 0.4f});
     for (int frame = 0; frame < FRAME_COUNT; ++frame) {
-        front()->getTagged(frame + 1)->setOpacity(frame == nextFrame ? OPAQUE : TRANSPARENT);
+        front()->getTagged(frame + 1)->setOpacity(opaqueIf(frame == nextFrame));
     }
     nextFrame = (nextFrame + 1) % FRAME_COUNT;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/Scenes/ObjectLayer.h"
+
+/// The king's cabinet from a step away.
+class KingDrawerView : public ObjectLayer {
+public:
+    static constexpr char LAYER_NAME[] = "KingDrawerView.csb";
+
+    static KingDrawerView* create() { return make<KingDrawerView>(); }
+    bool init() override;
+};
