@@ -1,6 +1,13 @@
 #include "Classes/Scenes/HomeLayer.h"
 
 #include <span>
+#include "Classes/ObjectLayers/RightWall/Ax.h"
+#include "Classes/ObjectLayers/RightWall/ElephantWindow.h"
+#include "Classes/ObjectLayers/RightWall/KingDrawerView.h"
+#include "Classes/ObjectLayers/RightWall/KingView.h"
+#include "Classes/ObjectLayers/RightWall/SheepView.h"
+#include "Classes/ObjectLayers/RightWall/Well.h"
+#include "Classes/ObjectLayers/RightWall/WellView.h"
 
 #include "Classes/ObjectLayers/Bells.h"
 #include "Classes/ObjectLayers/Bubbles.h"
@@ -145,7 +152,17 @@ void HomeLayer::loadLayer() {
 
 void HomeLayer::setupFrontObjects() {}
 
-void HomeLayer::setupRightObjects() {}
+void HomeLayer::setupRightObjects() {
+    setHotSpot<SheepView>(wall(Wall::RIGHT)->get("planet"));
+    setHotSpot<KingView>(wall(Wall::RIGHT)->get("center"));
+    setHotSpot<KingDrawerView>(wall(Wall::RIGHT)->get("right"));
+    setHotSpot<ElephantWindow>(wall(Wall::RIGHT)->get("elephant"));
+    setWidgetEvent(wall(Wall::RIGHT)->get("left"), [this] {
+        if (shows(Wall::RIGHT, "ax")) return showNextLayer(Ax::create());
+        if (isSecondRound()) return showNextLayer(WellView::create());
+        showNextLayer(Well::create());
+    });
+}
 
 void HomeLayer::setupBackObjects() {}
 

@@ -60,6 +60,8 @@ void TitleScene::fadeImages() {
 
 void TitleScene::sceneTransition(SceneManager::SceneType type) {
     playEffect(SoundManager::fileName::TITLE_BTN);
+    // The blocker would not stop a second finger that is down already.
+    cover->setTouchEnabled(false);
     blockInput();
     auto* white = BaseLayer::create(Color::WHITE.withOpacity(TRANSPARENT));
     addChild(white);
