@@ -15,6 +15,11 @@ void BaseLayer::setWidgetEvent(Widget* widget, Callback callback) {
     });
 }
 
+void ignoreTapsFor(Widget* widget, float seconds) {
+    widget->setTouchEnabled(false);
+    widget->runAfter(seconds, [widget] { widget->setTouchEnabled(true); });
+}
+
 SceneFile* addSceneFile(Node& parent, const std::string& fileName) {
     SceneFile* root = SceneFile::load(fileName);
     parent.addChild(root);

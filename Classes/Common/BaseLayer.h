@@ -27,5 +27,8 @@ private:
     RefPtr<TouchListener> touchListener;
 };
 
+/// Switches a widget's touch handling off for a time.
+void ignoreTapsFor(Widget* widget, float seconds);
+
 /// Loads a scene file and adds its root to a node.
 SceneFile* addSceneFile(Node& parent, const std::string& fileName);

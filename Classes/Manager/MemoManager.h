@@ -8,7 +8,8 @@ public:
     static MemoManager* getInstance() { return singleton(obj); }
 
     void setEnabled(bool allowed) { enabled = allowed; }
-    void show() {}
+    /// Slides the current screen's pad in, making it on first use.
+    void show();
     void close() {}
 
 private:

@@ -55,3 +55,8 @@ struct EffectOptions {
 
 /// Short for `SoundManager::soundEffect`.
 void playEffect(const char* file, EffectOptions options = {});
+
+/// The sound of a button, which is played at half volume.
+inline void playClick(const char* file) {
+    playEffect(file, {.volume = 0.5f});
+}

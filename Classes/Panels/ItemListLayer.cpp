@@ -14,8 +14,14 @@ namespace Names = Constants::ItemListLayer;
 
 namespace {
 constexpr Opacity UNSELECTED = 64;
+/// Repeats a slot's picture underneath it, since an unselected one alone is too faint to recognise.
+constexpr char BACKING[] = "backing";
 /// Tells the close-ups that the bar opened from those of collectibles.
 constexpr char OWN_VIEW[] = "barItemView";
+
+void showInSlot(Widget& slot, const std::string& picture) {
+    for (const char* name : {BACKING, Names::IMAGE}) slot.get<ImageView>(name)->loadTexture(picture);
+}
 }  // namespace
 
 bool ItemListLayer::init() {
@@ -55,7 +61,7 @@ void ItemListLayer::showButton(int index) {
     const ItemType type = itemIn(index);
     if (type != currentItemType) {
         select(type);
-        playEffect(SoundManager::fileName::YES_BTN, {.volume = 0.5f});
+        playClick(SoundManager::fileName::YES_BTN);
     } else if (!GameManager::getInstance()->isItemViewLayer()) {
         showItemViewLayer(type);
     } else if (ItemViewLayer* view = currentItemViewLayer(); view && view->getItemType() != type) {
@@ -91,7 +97,7 @@ void ItemListLayer::removeItem(ItemType type, bool use) {
     if (!slot) return;
     setVisible(type, false);
     slot->setTag(static_cast<int>(ItemType::NONE));
-    slot->get<ImageView>(Names::IMAGE)->loadTexture(Constants::ImageFileName::CLEAR);
+    showInSlot(*slot, Constants::ImageFileName::CLEAR);
     if (!use) return;
     ItemManager::getInstance()->getItem(type)->use();
     CsvManager::getInstance()->saveAll();
@@ -109,7 +115,7 @@ void ItemListLayer::loadTexture() {
 }
 
 void ItemListLayer::loadSlotPicture(int index) {
-    slotImages[index]->loadTexture(ItemManager::getInstance()->getItemFileName(itemIn(index)) + ".png");
+    showInSlot(*slotButtons[index], ItemManager::getInstance()->getItemFileName(itemIn(index)) + ".png");
 }
 
 int ItemListLayer::getCurrentItemCount() const {

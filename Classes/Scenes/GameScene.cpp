@@ -174,6 +174,11 @@ void GameScene::save() {
     DataManager::getInstance()->saveTimeAndTouchCount(static_cast<int>(playTime), tapCount);
 }
 
+void GameScene::resetCounters() {
+    playTime = 0;
+    tapCount = 0;
+}
+
 void GameScene::action() {
     actionStarted = true;
     std::vector<Action> swings;

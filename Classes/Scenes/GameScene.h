@@ -44,6 +44,7 @@ public:
 
     /// Stores the play time and the tap count.
     void save();
+    void resetCounters();
     /// Sets the back button swinging, for good, to the exit door's code.
     void action();
     bool isActionStarted() const { return actionStarted; }
