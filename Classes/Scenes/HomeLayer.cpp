@@ -1,6 +1,15 @@
 #include "Classes/Scenes/HomeLayer.h"
 
 #include <span>
+#include "Classes/ObjectLayers/LeftWall/BalloonTree.h"
+#include "Classes/ObjectLayers/LeftWall/Door.h"
+#include "Classes/ObjectLayers/LeftWall/DoorDrawerView.h"
+#include "Classes/ObjectLayers/LeftWall/ElephantWindowInk.h"
+#include "Classes/ObjectLayers/LeftWall/PlanetOutsideView.h"
+#include "Classes/ObjectLayers/LeftWall/SuitcaseView.h"
+#include "Classes/ObjectLayers/LeftWall/Tree.h"
+#include "Classes/ObjectLayers/LeftWall/TreeTrunk.h"
+#include "Classes/ObjectLayers/LeftWall/TreeView.h"
 #include "Classes/ObjectLayers/RightWall/Ax.h"
 #include "Classes/ObjectLayers/RightWall/ElephantWindow.h"
 #include "Classes/ObjectLayers/RightWall/KingDrawerView.h"
@@ -166,7 +175,19 @@ void HomeLayer::setupRightObjects() {
 
 void HomeLayer::setupBackObjects() {}
 
-void HomeLayer::setupLeftObjects() {}
+void HomeLayer::setupLeftObjects() {
+    setHotSpot<PlanetOutsideView>(wall(Wall::LEFT)->get("planet"));
+    setHotSpot<DoorDrawerView>(wall(Wall::LEFT)->get("left"));
+    setHotSpot<SuitcaseView>(wall(Wall::LEFT)->get("right"));
+    setHotSpot<ElephantWindowInk>(wall(Wall::LEFT)->get("elephant"));
+    setHotSpot<Tree>(wall(Wall::LEFT)->get("paper"));
+    setWidgetEvent(wall(Wall::LEFT)->get("center"), [this] {
+        if (shows(Wall::LEFT, "balloon")) return showNextLayer(BalloonTree::create());
+        if (shows(Wall::LEFT, "tree")) return showNextLayer(TreeView::create());
+        if (isSecondRound()) return showNextLayer(TreeTrunk::create());
+        showNextLayer(Door::create());
+    });
+}
 
 void HomeLayer::action() {
     actionStarted = true;

@@ -1,0 +1,10 @@
+#include "Classes/ObjectLayers/LeftWall/DoorDrawerView.h"
+
+#include "Classes/ObjectLayers/LeftWall/DoorDrawer.h"
+
+bool DoorDrawerView::init() {
+    if (!initFromScene(LAYER_NAME, Floats::YES)) return false;
+    front()->get(ObjectName::RELOCKED)->setVisible(isSecondRound());
+    setHotSpot<DoorDrawer>(front()->get(ObjectName::OBJ));
+    return finishInit();
+}

@@ -1,0 +1,5 @@
+#include "Classes/ObjectLayers/LeftWall/SuitcaseStar.h"
+
+bool SuitcaseStar::init() {
+    return initFromScene(LAYER_NAME, Floats::NO) && finishInit();
+}
