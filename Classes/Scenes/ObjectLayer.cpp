@@ -131,14 +131,16 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* widget) {
 
 void ObjectLayer::setItemEvent(ItemType item, Widget* widget, ItemType neededItem, const Callback& onGet) {
     widget->setVisible(!isGot(item));
-    setWidgetEvent(widget, [=] {
-        if (neededItem != ItemType::NONE && neededItem != selectedItem()) return;
-        touchBlock(PICK_UP_TIME);
-        if (neededItem == ItemType::NONE && refuseIfBarIsFull()) return;
-        takeSpot(widget, [=] {
-            onGet();
-            give(item);
-        });
+    setWidgetEvent(widget, [=] { pickUp(item, widget, neededItem, onGet); });
+}
+
+void ObjectLayer::pickUp(ItemType item, Widget* widget, ItemType neededItem, const Callback& onGet) {
+    if (neededItem != ItemType::NONE && neededItem != selectedItem()) return;
+    touchBlock(PICK_UP_TIME);
+    if (neededItem == ItemType::NONE && refuseIfBarIsFull()) return;
+    takeSpot(widget, [=] {
+        onGet();
+        give(item);
     });
 }
 

@@ -71,6 +71,9 @@ protected:
     }
     /// A tap on the widget runs `use` if the item is selected, and otherwise does nothing.
     static void setItemUse(Widget* widget, ItemType item, Callback use);
+    /// What a tap on an item's spot does.
+    static void pickUp(
+        ItemType item, Widget* widget, ItemType neededItem = ItemType::NONE, const Callback& onGet = [] {});
     /// Blocks input, with the shared blocker, and hides the header and footer while a scene plays.
     static void holdPlayer(float seconds);
     /// If the item bar is full, says so and returns true.
