@@ -75,6 +75,13 @@ ItemType ItemManager::mergeBatteries(ItemType found) {
     return BATTERY_PACK;
 }
 
+void ItemManager::joinSavedBatteries() {
+    if (!getItem(BATTERY_FROM_RABBIT)->isHeld() || !getItem(BATTERY_FROM_CLOCK)->isHeld()) return;
+    getItem(BATTERY_FROM_RABBIT)->use();
+    getItem(BATTERY_FROM_CLOCK)->use();
+    getItem(BATTERY_PACK)->obtainItem();
+}
+
 void ItemManager::removeItem(ItemType type) {
     if (auto* bar = getItemListLayer()) bar->removeItem(type, /*use=*/true);
 }

@@ -21,6 +21,8 @@ public:
     ItemListLayer* getItemListLayer() const;
     /// Puts the item into the bar, saves and shows it. The second single battery joins the first into the pack.
     void addItem(ItemType type);
+    /// Makes the pack out of two single batteries, which a game that was killed just as it gave the second has saved.
+    void joinSavedBatteries();
     /// Takes the item out of the bar, marks it used and saves.
     void removeItem(ItemType type);
     /// Takes it out of the bar without using it.

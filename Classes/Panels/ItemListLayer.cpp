@@ -42,6 +42,7 @@ bool ItemListLayer::init() {
 }
 
 void ItemListLayer::setItems() {
+    ItemManager::getInstance()->joinSavedBatteries();
     for (const Item* item : CsvManager::getInstance()->createRecords<Item>(CsvConstants::FileName::ITEM)) {
         if (!item->isHeld() || isCollectible(item->getType())) continue;
         logDebug("%d", item->getItemId());
