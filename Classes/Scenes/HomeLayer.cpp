@@ -1,6 +1,13 @@
 #include "Classes/Scenes/HomeLayer.h"
 
 #include <span>
+#include "Classes/ObjectLayers/BackWall/BackWallState.h"
+#include "Classes/ObjectLayers/BackWall/BoxView.h"
+#include "Classes/ObjectLayers/BackWall/Clock.h"
+#include "Classes/ObjectLayers/BackWall/Giraffe.h"
+#include "Classes/ObjectLayers/BackWall/GirlSand.h"
+#include "Classes/ObjectLayers/BackWall/PotView.h"
+#include "Classes/ObjectLayers/BackWall/RabbitView.h"
 #include "Classes/ObjectLayers/LeftWall/BalloonTree.h"
 #include "Classes/ObjectLayers/LeftWall/Door.h"
 #include "Classes/ObjectLayers/LeftWall/DoorDrawerView.h"
@@ -89,20 +96,7 @@ void loadRightWall(Node* wall) {
 }
 
 void loadBackWall(Node* wall) {
-    const bool firstRound = !isSecondRound();
-    const Rule rules[] = {
-        {"input", firstRound},
-        {"snake", !isUsed(RECORDER) || (isSecondRound() && !isUsed(RECORDER_2))},
-        {"ax", !isGot(AX)},
-        {"girlsand", !isDone(GIRL_WOKEN)},
-        {"down", !isUsed(SCOOP)},
-        {"box", isSecondRound()},
-        {"cork", !isUsed(CORKSCREW)},
-        {"battery", !isUsed(CARROT)},
-        {"bookrabbit", isSecondRound() && !isUsed(CARROT_2)},
-        {"face", (firstRound && isUsed(CARROT)) || isUsed(CARROT_2)},
-    };
-    applyRules(wall, rules);
+    for (const auto& [picture, visible] : backWallPictures()) wall->get(picture)->setVisible(visible);
 }
 
 void loadLeftWall(Node* wall) {
@@ -173,7 +167,16 @@ void HomeLayer::setupRightObjects() {
     });
 }
 
-void HomeLayer::setupBackObjects() {}
+void HomeLayer::setupBackObjects() {
+    setHotSpot<RabbitView>(wall(Wall::BACK)->get("planet"));
+    setHotSpot<Clock>(wall(Wall::BACK)->get("left"));
+    setHotSpot<PotView>(wall(Wall::BACK)->get("center"));
+    setHotSpot<Giraffe>(wall(Wall::BACK)->get("giraffe"));
+    setWidgetEvent(wall(Wall::BACK)->get("right"), [] {
+        if (isSecondRound()) return showNextLayer(BoxView::create());
+        showNextLayer(GirlSand::create());
+    });
+}
 
 void HomeLayer::setupLeftObjects() {
     setHotSpot<PlanetOutsideView>(wall(Wall::LEFT)->get("planet"));

@@ -1,0 +1,5 @@
+#include "Classes/ObjectLayers/BackWall/RedPaper.h"
+
+bool RedPaper::init() {
+    return initFromScene(LAYER_NAME, Floats::NO) && finishInit();
+}
