@@ -76,12 +76,16 @@ void readText(Text& text, const Json& description) {
     text.setString(description.value("string", ""));
 }
 
+void readPicture(Node& node, const Json& picture) {
+    auto* image = dynamic_cast<ImageView*>(&node);
+    // The root is a plain node, so a nameless child at its origin shows its artwork.
+    if (!image) node.addChild(image = ImageView::create());
+    image->setPicture(picture.at("file").get<std::string>(),
+                      {pair<Vec2>(picture.at("rect")), pair<Size>(picture.at("rect"), 2)});
+}
+
 void readContent(Node& node, const Json& description) {
-    if (auto* image = dynamic_cast<ImageView*>(&node); image && description.contains("picture")) {
-        const Json& picture = description.at("picture");
-        image->setPicture(picture.at("file").get<std::string>(),
-                          {pair<Vec2>(picture.at("rect")), pair<Size>(picture.at("rect"), 2)});
-    }
+    if (description.contains("picture")) readPicture(node, description.at("picture"));
     if (!description.contains("text")) return;
     if (auto* button = dynamic_cast<Button*>(&node)) {
         readText(*button->getTitleLabel(), description.at("text"));
