@@ -1,6 +1,7 @@
 #include "Classes/Scenes/HomeLayer.h"
 
 #include <span>
+
 #include "Classes/ObjectLayers/BackWall/BackWallState.h"
 #include "Classes/ObjectLayers/BackWall/BoxView.h"
 #include "Classes/ObjectLayers/BackWall/Clock.h"
@@ -8,6 +9,14 @@
 #include "Classes/ObjectLayers/BackWall/GirlSand.h"
 #include "Classes/ObjectLayers/BackWall/PotView.h"
 #include "Classes/ObjectLayers/BackWall/RabbitView.h"
+#include "Classes/ObjectLayers/Bells.h"
+#include "Classes/ObjectLayers/Bubbles.h"
+#include "Classes/ObjectLayers/FrontWall/Airplane.h"
+#include "Classes/ObjectLayers/FrontWall/ArtView.h"
+#include "Classes/ObjectLayers/FrontWall/Boy.h"
+#include "Classes/ObjectLayers/FrontWall/FrontWallState.h"
+#include "Classes/ObjectLayers/FrontWall/PlanetInsideView.h"
+#include "Classes/ObjectLayers/FrontWall/Wolf.h"
 #include "Classes/ObjectLayers/LeftWall/BalloonTree.h"
 #include "Classes/ObjectLayers/LeftWall/Door.h"
 #include "Classes/ObjectLayers/LeftWall/DoorDrawerView.h"
@@ -17,6 +26,7 @@
 #include "Classes/ObjectLayers/LeftWall/Tree.h"
 #include "Classes/ObjectLayers/LeftWall/TreeTrunk.h"
 #include "Classes/ObjectLayers/LeftWall/TreeView.h"
+#include "Classes/ObjectLayers/Locks/Box.h"
 #include "Classes/ObjectLayers/RightWall/Ax.h"
 #include "Classes/ObjectLayers/RightWall/ElephantWindow.h"
 #include "Classes/ObjectLayers/RightWall/KingDrawerView.h"
@@ -24,10 +34,6 @@
 #include "Classes/ObjectLayers/RightWall/SheepView.h"
 #include "Classes/ObjectLayers/RightWall/Well.h"
 #include "Classes/ObjectLayers/RightWall/WellView.h"
-
-#include "Classes/ObjectLayers/Bells.h"
-#include "Classes/ObjectLayers/Bubbles.h"
-#include "Classes/ObjectLayers/Locks/Box.h"
 
 namespace {
 
@@ -66,9 +72,12 @@ void loadFrontWall(Node* wall) {
         {"star", firstRound},
         {"balloon", isSecondRound() && !isUsed(NEEDLE_2)},
         {"key", isUsed(NEEDLE_2) && !isGot(KEY_2)},
-        {"open", (firstRound && isUsed(KEY)) || isUsed(KEY_2)},
-        {"girlplane", firstRound && isDone(GIRL_WOKEN)},
-        {"hammer", firstRound && isUsed(TOY_HAMMER)},
+        {"open", isToolboxOpen()},
+        {"bread", isSandwichInView()},
+        {"spanner", isSpannerInView()},
+        {"booktoolbox", isToolboxBookInView()},
+        {"girlplane", isWrenAtPlane()},
+        {"hammer", hasWrenToyHammer()},
         {"white", firstRound && !isDone(PLANET_PAINTED)},
         {"red", (firstRound && isDone(PLANET_PAINTED)) || isGot(BOOK_IN_PLANET)},
         {"boymoon", isDone(PLANET_PAINTED) && !isUsed(WATERING_CAN)},
@@ -134,6 +143,7 @@ bool HomeLayer::init() {
         points.emplace_back(side);
         decorations.emplace_back(rootNode->getNumbered(static_cast<int>(points.size())));
         floatChildren(*decorations.back().get(), MOST_DECORATIONS);
+        setHotSpot<Boy>(side->get("princess"));
     }
     setupFrontObjects();
     setupRightObjects();
@@ -153,7 +163,12 @@ void HomeLayer::loadLayer() {
     if (isUsed(CORKSCREW) && !actionStarted) action();
 }
 
-void HomeLayer::setupFrontObjects() {}
+void HomeLayer::setupFrontObjects() {
+    setHotSpot<PlanetInsideView>(wall(Wall::FRONT)->get("planet"));
+    setHotSpot<Wolf>(wall(Wall::FRONT)->get("left"));
+    setHotSpot<Airplane>(wall(Wall::FRONT)->get("center"));
+    setHotSpot<ArtView>(wall(Wall::FRONT)->get("right"));
+}
 
 void HomeLayer::setupRightObjects() {
     setHotSpot<SheepView>(wall(Wall::RIGHT)->get("planet"));
