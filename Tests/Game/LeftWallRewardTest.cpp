@@ -1,0 +1,50 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+/// A disk as a game leaves it that is killed once it has replaced a number of files.
+struct KilledAfter : FileSystem {
+    bool rename(const Path& from, const Path& to) override { return --filesLeft < 0 || FileSystem::rename(from, to); }
+
+    int filesLeft = std::numeric_limits<int>::max();
+};
+
+struct Exchange {
+    std::string layer;
+    std::string spot;
+    ItemType tool;
+    ItemType reward;
+};
+
+void PrintTo(const Exchange& exchange, std::ostream* out) {
+    *out << exchange.layer;
+}
+
+class LeftWallRewardTest : public GameTest, public testing::WithParamInterface<Exchange> {};
+
+TEST_P(LeftWallRewardTest, AKillAtAnySaveLeavesTheToolOrItsReward) {
+    const auto& [layer, spot, tool, reward] = GetParam();
+    const std::string toolId = std::to_string(static_cast<int>(tool));
+    const auto disk = std::make_shared<KilledAfter>();
+    platform.files = disk;
+    restart();
+    play("given got " + toolId + "; wait 0.1");
+
+    // Each run gets one save further, until the tool is gone.
+    for (int saves = 1; !isUsed(tool); ++saves) {
+        ASSERT_LT(saves, 20);
+        play("open " + layer + "; select " + toolId);
+        disk->filesLeft = saves;
+        play("tap " + layer + "/front/" + spot + "; wait 3.5");
+        restart();
+        disk->filesLeft = std::numeric_limits<int>::max();
+        play("wait 0.1");
+    }
+    EXPECT_TRUE(isGot(reward));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeftWallRewardTest,
+                         testing::Values(Exchange{"BalloonTree", "obj", ItemType::NEEDLE, ItemType::KEY},
+                                         Exchange{"TreeTrunk", "carrot", ItemType::SCOOP_2, ItemType::CARROT_2}));
+
+}  // namespace
