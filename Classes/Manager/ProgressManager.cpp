@@ -49,6 +49,7 @@ std::size_t indexOf(ProgressManager::FusumaType type) {
 
 void ProgressManager::init() {
     conditions = recordsOf<Condition>(FileName::CONDITION);
+    resetLockInputs();
 }
 
 Condition* ProgressManager::getCondition(ConditionType type) const {

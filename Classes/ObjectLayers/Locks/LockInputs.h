@@ -1,6 +1,6 @@
 #pragma once
 
-// The locks keep their inputs for as long as the program runs. These put them back to their start values.
+// The locks keep their inputs for one run of the game, unsaved. These put them back to their start values.
 
 void resetLockInputs();
 void resetSecondRoundLockInputs();
