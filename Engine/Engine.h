@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything that game code uses of the engine.
+// Everything that game code uses of the engine, but for `Engine/Physics`, which few classes need.
 
 #include "Engine/Actions/Action.h"
 #include "Engine/Core/Director.h"

@@ -5,11 +5,15 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/SceneFile.h"
 
 namespace engine {
 
+Node::Node() = default;
+
 Node::~Node() {
+    setPhysicsBody(nullptr);
     for (const auto& child : children) child->parent = nullptr;
 }
 
@@ -66,6 +70,7 @@ void Node::removeAllChildren() {
 
 void Node::setRunning(bool isInRunningScene) {
     running = isInRunningScene;
+    if (running && physicsBody) PhysicsWorld::enrol(*physicsBody);
     for (const auto& child : children) child->setRunning(isInRunningScene);
 }
 
@@ -124,6 +129,16 @@ void Node::addTouchListener(TouchListener* listener) {
 
 void Node::removeTouchListener(TouchListener* listener) {
     std::erase(touchListeners, listener);
+}
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    const RefPtr<PhysicsBody> incoming = body;
+    if (body && body->node) body->node->physicsBody = nullptr;
+    if (physicsBody) physicsBody->node = nullptr;
+    physicsBody = incoming;
+    if (!body) return;
+    body->node = this;
+    if (running) PhysicsWorld::enrol(*body);
 }
 
 void Node::visit(Renderer& renderer, const DrawState& inherited) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class PhysicsBody;
 class Renderer;
 class Widget;
 
@@ -30,6 +31,7 @@ public:
 
     static Node* create() { return make<Node>(); }
     virtual bool init() { return true; }
+    Node();
     ~Node() override;
 
     // Place.
@@ -133,6 +135,11 @@ public:
     /// Whether a touch at a screen point would be taken, without taking it. Nodes with listeners override it.
     virtual bool hitTest(Vec2 /*screenPoint*/) const { return false; }
 
+    // Physics. A body takes part in the world of the running scene that its node is in.
+    PhysicsBody* getPhysicsBody() const { return physicsBody; }
+    /// Replaces the one it has; null takes that away.
+    void setPhysicsBody(PhysicsBody* body);
+
     /// Draws the node and its children, given the state of its parent.
     void visit(Renderer& renderer, const DrawState& inherited);
 
@@ -176,6 +183,7 @@ private:
     std::vector<RefPtr<TouchListener>> touchListeners;
     std::vector<TaskHandle> actions;
     TaskHandle updateTimer;
+    RefPtr<PhysicsBody> physicsBody;
 };
 
 }  // namespace engine
