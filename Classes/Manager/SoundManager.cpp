@@ -32,7 +32,9 @@ void SoundManager::play(const char* file, float factor) {
 void SoundManager::changeBackGroundMusic(const char* file, float factor) {
     stopMusic();
     bgmFactor = factor;
-    currentLayer()->runAfter(1, [this, file, factor] { play(file, factor); });
+    currentLayer()->runAfter(1, [this, file, factor, change = ++musicChanges] {
+        if (change == musicChanges) play(file, factor);
+    });
 }
 
 void SoundManager::stopMusic(float seconds) {

@@ -27,7 +27,7 @@ public:
 
     /// Starts a track, unless one is playing.
     void play(const char* file, float factor);
-    /// Fades the music out, and starts another track a second later.
+    /// Fades the music out, and starts another track a second later, unless yet another is asked for by then.
     void changeBackGroundMusic(const char* file, float factor);
     /// Fades in ten steps and stops at the ninth. The fade goes on across a change of screen.
     void stopMusic(float seconds = 1);
@@ -45,6 +45,7 @@ private:
     static inline SoundManager* obj = nullptr;
     AudioEngine& audio = director().audio();
     float bgmFactor = BGM_GAME_VOLUME;
+    int musicChanges = 0;
     std::vector<TaskHandle> fades;
 };
 
