@@ -3,11 +3,13 @@
 #include "Classes/Common/BaseLayer.h"
 #include "Classes/Manager/Animator.h"
 #include "Classes/Manager/GameManager.h"
+#include "Classes/MiniGames/GameLayer.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/CreditScene.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/SplashScene.h"
 #include "Classes/Scenes/TitleScene.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ Layer* createScreen(SceneManager::SceneType type) {
     return nullptr;
 }
 
+GameLayer* miniGameHost() {
+    const GameScene* screen = GameScene::current();
+    return screen ? dynamic_cast<GameLayer*>(screen->getTopLayer()) : nullptr;
+}
+
 }  // namespace
 
 Scene* SceneManager::scene(SceneType type) {
@@ -32,6 +39,8 @@ Scene* SceneManager::scene(SceneType type) {
     if (!screen) return nullptr;
     currentScene = Scene::create();
     currentScene->addChild(screen);
+    currentScene->contactListener = {.onBegin = std::bind_front(&SceneManager::onContactBegin, this),
+                                     .onPostSolve = std::bind_front(&SceneManager::onContactPostSolve, this)};
     currentSceneType = type;
     currentLayer = screen;
     return currentScene;
@@ -63,4 +72,20 @@ void SceneManager::fade(Callback whileBlack) {
     black->run(sequence(easeInOut(fadeIn(1)), delay(1), easeInOut(fadeOut(1)), removeSelf()));
     currentLayer->addChild(black);
     currentLayer->runAfter(1.5, std::move(whileBlack));
+}
+
+void SceneManager::setGravity(Vec2 gravity, float speed) {
+    PhysicsWorld& world = currentScene->getPhysicsWorld();
+    world.setGravity(gravity);
+    world.setSpeed(speed);
+}
+
+bool SceneManager::onContactBegin(const PhysicsContact& contact) {
+    if (GameLayer* host = miniGameHost()) host->onContactBegin(contact);
+    return true;
+}
+
+bool SceneManager::onContactPostSolve(const PhysicsContact& contact) {
+    if (GameLayer* host = miniGameHost()) host->onContactSolve(contact);
+    return true;
 }

@@ -36,6 +36,12 @@ public:
     /// Dips the screen to black for three seconds, and calls `whileBlack` halfway.
     void fade(Callback whileBlack = [] {});
 
+    /// Of the physics world of the screen that was built last. A speed of 1 is normal, and 0 freezes it.
+    void setGravity(Vec2 gravity, float speed);
+    // Every screen accepts every contact, and passes it to the mini-game host if that is on top.
+    bool onContactBegin(const PhysicsContact& contact);
+    bool onContactPostSolve(const PhysicsContact& contact);
+
 private:
     static inline SceneManager* sceneManager = nullptr;
     RefPtr<Scene> currentScene;

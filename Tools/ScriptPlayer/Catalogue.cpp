@@ -34,6 +34,9 @@ Openers listOpeners() {
     Openers openers{
         {"HintViewLayer", [] { ProgressManager::getInstance()->provideIncentive(); }},
         {"ItemViewLayer", [] { show(ItemViewLayer::createWithItemType(ItemType::KEY)); }},
+        {"GameLayer", [] { show(GameLayer::createWithItemType(GameLayer::PADDLE_GAME)); }},
+        {"FirstGameLayer", [] { show(GameLayer::createWithItemType(GameLayer::PADDLE_GAME)); }},
+        {"SecondGameLayer", [] { show(GameLayer::createWithItemType(GameLayer::TRAMPOLINE_GAME)); }},
         {"FrameLayer",
          [] {
              FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, MessageConstants::FrameLayer::EN_HINT_MOVIE,

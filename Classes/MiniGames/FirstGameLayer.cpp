@@ -1,0 +1,199 @@
+#include "Classes/MiniGames/FirstGameLayer.h"
+
+#include "Classes/Manager/GameManager.h"
+
+namespace {
+
+enum Category : unsigned { PADDLE = 1, ENEMY = 2, BALL = 4, BLOCK = 8 };
+
+constexpr PhysicsMasks obstacle(Category category) {
+    return {.category = category, .collision = BALL, .contactTest = BALL};
+}
+
+constexpr unsigned OBSTACLES = PADDLE | ENEMY | BLOCK;
+constexpr int LAST_STAGE = 2;
+
+// The field.
+constexpr float MIDDLE = 320;
+constexpr float GOAL_Y = 780;
+constexpr float PADDLE_Y = 50;
+constexpr Vec2 BALL_START{MIDDLE, 150};
+constexpr float ENEMY_LEFT = 200;
+constexpr float ENEMY_RIGHT = 440;
+
+// Where on the screen a touch steers the paddle.
+constexpr float STEERING_TOP = 400;
+constexpr float STEERING_LEFT = 120;
+constexpr float STEERING_RIGHT = 520;
+
+// The ball's speeds.
+constexpr float SPEED = 300;
+constexpr float SERVE_SIDEWAYS = 100;
+constexpr float CRAWL = 50;
+constexpr float BLOCK_BOOST = 1.2f;
+/// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
+constexpr float LEAST_OFF_BLOCK = 200;
+
+}  // namespace
+
+const std::vector<Vec2> FirstGameLayer::CHALK_ERASER_1{{-91.5, -35.5}, {-91.5, 35.5}, {0, 55.5},     {91.5, 35.5},
+                                                       {91.5, -35.5},  {0, -55.5},    {-91.5, -35.5}};
+const std::vector<Vec2> FirstGameLayer::CHALK_ERASER_2{{-91.5, -100}, {-91.5, 35.5}, {0, 45.5},    {91.5, 35.5},
+                                                       {91.5, -100},  {0, -160},     {-91.5, -100}};
+const std::vector<Vec2> FirstGameLayer::CHALK_ERASER_3{{-91.5, -120}, {-170, 0},    {-91.5, 35.5}, {91.5, 35.5},
+                                                       {170, 0},      {91.5, -120}, {-91.5, -120}};
+
+bool FirstGameLayer::init() {
+    namespace Messages = MessageConstants::FrameLayer;
+    if (!initGame({.scene = LAYER_NAME,
+                   .music = fileName::BGM_MINI_GAME_1,
+                   .completes = ConditionType::PADDLE_GAME_CLEARED,
+                   .englishTitle = Constants::ImageFileName::GAME_TITLE_EN_1,
+                   .englishPages = {Messages::EN_GAME_1_1, Messages::EN_GAME_1_2}})) {
+        return false;
+    }
+    setGravity({}, /*speed=*/2);
+    paddle = root->get(ObjectName::ME);
+    enemy = root->get(ObjectName::ENEMY_);
+    ball = root->get(ObjectName::BALL);
+    message = root->get<Text>(ObjectName::MESSAGE);
+    if (!isJapanese()) message->setString(MESSAGE_EN);
+
+    setupObejct(enemy, obstacle(ENEMY));
+    setupObejct(paddle, obstacle(PADDLE));
+    setupObejct(ball, {.category = BALL, .collision = OBSTACLES, .contactTest = OBSTACLES});
+    for (const int number : {1, 2}) setupObejct(root->get(ObjectName::BLOCK + std::to_string(number)), obstacle(BLOCK));
+    return true;
+}
+
+void FirstGameLayer::setupObejct(Node* node, PhysicsMasks masks) const {
+    node->setPhysicsBody(PhysicsBody::create({.shape = shapeFor(*node, masks.category),
+                                              .material = {.density = 10, .restitution = 1.2f, .friction = 5},
+                                              .masks = masks,
+                                              .dynamic = masks.category == BALL,
+                                              .mass = 50,
+                                              .velocityLimit = SPEED}));
+}
+
+PhysicsShape FirstGameLayer::shapeFor(const Node& node, unsigned category) const {
+    if (category == BLOCK) return BoxShape{node.getContentSize()};
+    if (stage == LAST_STAGE) return PolygonShape{CHALK_ERASER_3};
+    if (stage == 0 && category != BALL) return PolygonShape{CHALK_ERASER_1};
+    return CircleShape{node.getContentSize().height / 2};
+}
+
+void FirstGameLayer::startAnimation() {
+    runAfter(0.6, [this] { beginTutorial(); });
+}
+
+void FirstGameLayer::finishTutorial() {
+    dismissTutorial();
+    blockInput(2);
+    runAfter(1, [this] { setup(); });
+}
+
+void FirstGameLayer::setup() {
+    scoreBoard->setVisible(true);
+    reset();
+    setGravity({}, /*speed=*/1);
+    runAfter(0.5, [] { GameManager::getInstance()->endIgnoringInteractionEvents(); });
+    playing = true;
+}
+
+void FirstGameLayer::reset() {
+    ball->setPosition(BALL_START);
+    ball->getPhysicsBody()->stop();
+    paddle->stopAllActions();
+    paddle->setPositionX(MIDDLE);
+    message->run(repeatForever(sequence(fadeIn(1), fadeOut(1))));
+    launched = false;
+    slowTime = 0;
+}
+
+void FirstGameLayer::touch(Vec2 location) {
+    if (playing && !launched) return shoot();
+    if (!steersPaddle(location)) return;
+    // Moves add up, so a second one on top of the first would overshoot.
+    paddle->stopAllActions();
+    paddle->run(moveTo(0.1f, {location.x, PADDLE_Y}));
+}
+
+void FirstGameLayer::touchMoved(Vec2 location) {
+    if (!steersPaddle(location)) return;
+    paddle->stopAllActions();
+    paddle->setPosition({location.x, PADDLE_Y});
+}
+
+bool FirstGameLayer::steersPaddle(Vec2 location) const {
+    return launched && !cleared && location.y < STEERING_TOP && location.x > STEERING_LEFT &&
+           location.x < STEERING_RIGHT;
+}
+
+void FirstGameLayer::shoot() {
+    // The tutorial's block, as it ends, can free the input in the middle of the first swing.
+    if (paddle->hasActions()) return;
+    blockInput(0.7f);
+    message->stopAllActions();
+    message->run(fadeOut(0.5f));
+    paddle->run(sequence(moveBy(0.5f, {0, -50}), moveBy(0.2f, {0, 50}), [this] {
+        ball->getPhysicsBody()->setVelocity({director().random() % 2 == 1 ? SERVE_SIDEWAYS : -SERVE_SIDEWAYS, SPEED});
+        launched = true;
+        move();
+    }));
+}
+
+void FirstGameLayer::move() {
+    if (enemy->hasActions()) return;
+    enemy->runAfter(0.5, [this] {
+        enemy->run(moveTo(0.5f, {ball->getPosition().x > MIDDLE ? ENEMY_RIGHT : ENEMY_LEFT, enemy->getPosition().y}));
+    });
+}
+
+void FirstGameLayer::update(float delta) {
+    if (!launched) return;
+    if (ball->getPosition().y < 0) return reset();
+    if (ball->getPosition().y > GOAL_Y) return stage == LAST_STAGE ? clearAnimation() : powerUp();
+    const Vec2 velocity = ball->getPhysicsBody()->getVelocity();
+    slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
+    if (slowTime > 1) reset();
+}
+
+void FirstGameLayer::onContactBegin(const PhysicsContact& contact) {
+    if (contact.find(PADDLE)) move();
+}
+
+void FirstGameLayer::onContactPostSolve(const PhysicsContact& contact) {
+    move();
+    Vec2 velocity = ball->getPhysicsBody()->getVelocity();
+    if (contact.find(BLOCK)) {
+        velocity.y = std::copysign(std::max(std::abs(velocity.y) * BLOCK_BOOST, LEAST_OFF_BLOCK), velocity.y);
+    }
+    if (contact.find(PADDLE)) velocity.y = SPEED;
+    if (contact.find(ENEMY)) {
+        // A ball that was sent down from the enemy's top would be pinned there.
+        const bool isPast = ball->getPosition().y > enemy->getPosition().y;
+        velocity.y = isPast ? SPEED : -SPEED * static_cast<float>(stage + 1);
+    }
+    ball->getPhysicsBody()->setVelocity(velocity);
+}
+
+void FirstGameLayer::powerUp() {
+    launched = false;
+    blockInput(3);
+    Widget* anger = enemy->get(ObjectName::ANGRY);
+    runAfter(0.5, [anger] { anger->setVisible(true); });
+    veil->runAfter(2, dip());
+    runAfter(2.6, [this, anger] {
+        anger->setVisible(false);
+        Widget* form = enemy->getNumbered(++stage);
+        form->setVisible(true);
+        setupObejct(form, obstacle(ENEMY));
+        reset();
+    });
+}
+
+void FirstGameLayer::clearAnimation() {
+    cleared = true;
+    blockInput(12.5f);
+    celebrate(/*applauseDelay=*/2, /*pictureDelay=*/2);
+}
