@@ -34,7 +34,8 @@ TEST_F(Menu, SwitchesActAtOnceAndAreRemembered) {
     openMenu();
     play("tap MenuLayer/setting; tap SettingLayer/bgm");
     EXPECT_EQ(director().audio().getMusicVolume(), 0);
-    play("tap 320 581; expect not visible SettingLayer/bgm/on");  // Too soon after the first tap.
+    player->tap(requireNode("SettingLayer/bgm").getScreenBox().centre());
+    EXPECT_FALSE(isSeen(requireNode("SettingLayer/bgm/on"))) << "a second tap counted while the knob was sliding";
     play("wait 0.3; tap SettingLayer/bgm");
     EXPECT_EQ(director().audio().getMusicVolume(), SoundManager::BGM_GAME_VOLUME);
     play("tap SettingLayer/vib; tap SettingLayer/se");
