@@ -57,7 +57,10 @@ bool FirstGameLayer::init() {
     enemy = root->get(ObjectName::ENEMY_);
     ball = root->get(ObjectName::BALL);
     message = root->get<Text>(ObjectName::MESSAGE);
-    if (!isJapanese()) message->setString(MESSAGE_EN);
+    if (!isJapanese()) {
+        message->setString(MESSAGE_EN);
+        message->setFont({.size = message->getFont().size});
+    }
 
     setupObejct(enemy, obstacle(ENEMY));
     setupObejct(paddle, obstacle(PADDLE));

@@ -14,8 +14,9 @@ bool GameLayer::initWithItemType(ItemType type) {
     } else {
         game = FirstGameLayer::create();
     }
+    if (!game) return false;
     addChild(game);
-    return game != nullptr;
+    return true;
 }
 
 void GameLayer::touch(Vec2 location) {
