@@ -1,0 +1,191 @@
+#include "Classes/Manager/SoundManager.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using fileName = SoundManager::fileName;
+
+constexpr double LONGEST_PLAY = 600;
+constexpr float MIDDLE = 320;
+/// Where a finger rests on the play field, clear of the header and the footer.
+constexpr float FIELD_Y = 600;
+
+std::string idOf(ConditionType condition) {
+    return std::to_string(static_cast<int>(condition));
+}
+
+Node& node(const std::string& path) {
+    return requireNode(path);
+}
+
+Vec2 screenPositionOf(const std::string& path) {
+    const Node& target = node(path);
+    return target.getParent()->getTransformToScreen().apply(target.getPosition());
+}
+
+/// Plays the mini-games on their real physics, as a person would: by touches alone, looking at the screen to decide
+/// where to touch next.
+class MiniGames : public GameTest {
+protected:
+    struct Game {
+        std::string name;
+        ConditionType clears;
+        const char* music;
+    };
+    static inline const Game PADDLE{"FirstGameLayer", ConditionType::PADDLE_GAME_CLEARED, fileName::BGM_MINI_GAME_1};
+    static inline const Game TRAMPOLINE{"SecondGameLayer", ConditionType::TRAMPOLINE_GAME_CLEARED,
+                                        fileName::BGM_MINI_GAME_2};
+
+    void openGame(const Game& game) {
+        play("open " + game.name + "; wait 1");
+        EXPECT_EQ(director().audio().getMusicName(), game.music);
+    }
+
+    /// From the title through the tutorial's pages to the start of the play.
+    void startGame(const Game& game) {
+        openGame(game);
+        play("tap " + game.name + "/start; settle");
+        const bool isPaddleGame = &game == &PADDLE;
+        if (!isPaddleGame) play("wait 8.5");
+        for (int page = 0; page < (isPaddleGame ? 2 : 4); ++page) play("wait 1.6; tap " + game.name + "/black");
+    }
+
+    /// Steps frame by frame, with a move before each, for as long as `goesOn` holds.
+    void playWhile(const std::function<bool()>& goesOn, const std::function<void()>& move) {
+        for (double played = 0; goesOn(); played += Player::FRAME) {
+            ASSERT_LT(played, LONGEST_PLAY) << "the game is stuck";
+            move();
+            player->step();
+        }
+        lift();
+    }
+    void playUntilCleared(const std::function<void()>& move) {
+        playWhile([] { return topLayerName() == "GameLayer"; }, move);
+    }
+
+    /// Keeps the paddle under the ball, a little to its outer side, so that the ball strikes the paddle's inner
+    /// slope and flies across the middle, away from where the enemy has gone to wait for it.
+    void batPaddle() {
+        if (!Player::isInputFree()) return lift();
+        const Vec2 ball = screenPositionOf("FirstGameLayer/ball");
+        if (isSeen(node("FirstGameLayer/message"))) {
+            lift();
+            return player->tap(Vec2{MIDDLE, FIELD_Y});
+        }
+        constexpr float OUTSIDE = 40;
+        const float x = ball.x + (ball.x < MIDDLE ? -OUTSIDE : OUTSIDE);
+        // Only touches low on the screen, and not too far out, move the paddle.
+        touch({std::clamp(x, 125.0f, 515.0f), 300});
+    }
+
+    /// Holds the half of the screen on the side of the nearest thing still in the sky, and lets go under it.
+    void steerBoy() {
+        const float boy = screenPositionOf("SecondGameLayer/me").x;
+        std::optional<float> nearest;
+        for (const std::string sky : {"2", "3", "4"}) {
+            for (const std::string holder : {"1", "2"}) {
+                const std::string path = "SecondGameLayer/" + sky + "/" + holder + "/obj";
+                const Node* thing = findNode(path);
+                if (!thing || !isSeen(*thing) || !isSeen(node("SecondGameLayer/" + sky))) continue;
+                const float x = screenPositionOf(path).x;
+                if (!nearest || std::abs(x - boy) < std::abs(*nearest - boy)) nearest = x;
+            }
+        }
+        if (!Player::isInputFree() || !nearest || std::abs(*nearest - boy) < 10) return lift();
+        touch({*nearest < boy ? 100.0f : 540.0f, FIELD_Y});
+    }
+
+    /// Puts a finger down at the point, or slides it there.
+    void touch(Vec2 point) {
+        if (finger == point) return;
+        if (finger) {
+            player->move(point);
+        } else {
+            player->press(point);
+        }
+        finger = point;
+    }
+    void lift() {
+        if (finger) player->release();
+        finger.reset();
+    }
+
+    void expectBackInTheRoom() {
+        play("settle; wait 1; expect top HomeLayer");
+        EXPECT_EQ(director().audio().getMusicName(), fileName::BGM_GAME);
+        EXPECT_TRUE(director().audio().isMusicPlaying());
+    }
+
+    enum class Moment { TITLE, TUTORIAL, PLAY, CLEAR };
+
+    /// The back button can be pressed at any moment when input is free, and comes back to the room with nothing
+    /// left behind; while the clear plays it takes no taps, and the game ends by itself.
+    void leaveAtEveryMoment(const Game& game) {
+        const bool isPaddleGame = &game == &PADDLE;
+        const auto move = [this, isPaddleGame] { isPaddleGame ? batPaddle() : steerBoy(); };
+        const auto isInPlay = [isPaddleGame] {
+            if (!Player::isInputFree()) return false;
+            if (isPaddleGame) return node("FirstGameLayer/ball").getPhysicsBody()->getVelocity() != Vec2{};
+            return isSeen(node("SecondGameLayer/2")) && isSeen(node("SecondGameLayer/me"));
+        };
+        for (const Moment moment : {Moment::TITLE, Moment::TUTORIAL, Moment::PLAY, Moment::CLEAR}) {
+            SCOPED_TRACE("moment " + std::to_string(static_cast<int>(moment)));
+            restart();
+            enterRoom();
+            switch (moment) {
+                case Moment::TITLE: openGame(game); break;
+                case Moment::TUTORIAL:
+                    openGame(game);
+                    play("tap " + game.name + "/start; settle; wait " + (isPaddleGame ? "1.5" : "8.5"));
+                    break;
+                case Moment::PLAY:
+                    startGame(game);
+                    playWhile([&] { return !isInPlay(); }, move);
+                    play("wait 0.5");
+                    break;
+                case Moment::CLEAR:
+                    startGame(game);
+                    playWhile([&game] { return !isSeen(node(game.name + "/clear")); }, move);
+                    EXPECT_FALSE(Player::isInputFree());
+                    player->tap(screenPositionOf("GameScene/footer/back"));
+                    playUntilCleared([] {});
+                    break;
+            }
+            if (moment != Moment::CLEAR) play("tap GameScene/footer/back");
+            expectBackInTheRoom();
+            play((moment == Moment::CLEAR ? "expect done " : "expect not done ") + idOf(game.clears));
+        }
+    }
+
+    std::optional<Vec2> finger;
+};
+
+TEST_F(MiniGames, PaddleGameIsClearedByBattingThreePastTheEnemy) {
+    enterRoom();
+    startGame(PADDLE);
+    playUntilCleared([this] { batPaddle(); });
+    expectBackInTheRoom();
+    play("expect done " + idOf(PADDLE.clears));
+    EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(PADDLE.clears) + ",1"));
+}
+
+TEST_F(MiniGames, TrampolineGameIsClearedByCollectingAllFiveThings) {
+    enterRoom();
+    startGame(TRAMPOLINE);
+    playUntilCleared([this] { steerBoy(); });
+    expectBackInTheRoom();
+    play("expect done " + idOf(TRAMPOLINE.clears));
+    EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(TRAMPOLINE.clears) + ",1"));
+}
+
+TEST_F(MiniGames, LeavingThePaddleGameByTheBackButtonIsCleanAtEveryMoment) {
+    leaveAtEveryMoment(PADDLE);
+}
+
+TEST_F(MiniGames, LeavingTheTrampolineGameByTheBackButtonIsCleanAtEveryMoment) {
+    leaveAtEveryMoment(TRAMPOLINE);
+}
+
+}  // namespace
