@@ -45,6 +45,7 @@ void PowerManager::touch(Vec2 location) {
 
 void PowerManager::touchMoved(Vec2 location) {
     if (thrown) return;
+    if (!gauge || !arrow) return logError("PowerManager: a drag before the gauge and the arrow are made");
     touchCurrent = location;
     const Vec2 drag = (touchStart - location) * DRAG_TO_POWER;
     logDebug("x %f", drag.x);
@@ -74,6 +75,11 @@ void PowerManager::setArrowRotation() {
 }
 
 void PowerManager::throwBall(Vec2 velocity) {
+    // Without a ball the throw could not happen, and the blocker that it puts up would stay.
+    if (!ball || !ball->getPhysicsBody()) {
+        logError("PowerManager: no ball with a physics body to throw");
+        return cancelThrow();
+    }
     GameManager::getInstance()->beginIgnoringInteractionEvents();
     playEffect(SoundManager::fileName::JUMP, {.volume = 0.5f});
     const auto limited = [](float speed) { return std::clamp<float>(speed, -maxVelocity, maxVelocity); };
