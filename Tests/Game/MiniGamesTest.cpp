@@ -1,4 +1,6 @@
 #include "Classes/Manager/SoundManager.h"
+#include "Classes/MiniGames/GameLayer.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Tests/Support/GameTest.h"
 
@@ -178,6 +180,24 @@ TEST_F(MiniGames, TrampolineGameIsClearedByCollectingAllFiveThings) {
     expectBackInTheRoom();
     play("expect done " + idOf(TRAMPOLINE.clears));
     EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(TRAMPOLINE.clears) + ",1"));
+}
+
+TEST_F(MiniGames, HostOfAnyOtherTypeHoldsThePaddleGameAndPassesOnOnlyTouchesThatBeginInItsBand) {
+    enterRoom();
+    ObjectLayer::showNextLayer(GameLayer::createWithItemType(ItemType::NONE));
+    play("wait 1; tap FirstGameLayer/start; settle");
+    for (int page = 0; page < 2; ++page) play("wait 1.6; tap FirstGameLayer/black");
+    play("settle");
+    auto& host = dynamic_cast<GameLayer&>(*GameScene::current()->getTopLayer());
+    const auto isServed = [] { return node("FirstGameLayer/ball").getPhysicsBody()->getVelocity() != Vec2{}; };
+    for (const float y : {100.0f, 200.0f, 936.0f, 1000.0f}) {
+        host.touch({MIDDLE, y});
+        play("wait 1");
+        EXPECT_FALSE(isServed()) << y;
+    }
+    host.touch({MIDDLE, 201});
+    play("wait 1");
+    EXPECT_TRUE(isServed());
 }
 
 TEST_F(MiniGames, LeavingThePaddleGameByTheBackButtonIsCleanAtEveryMoment) {
