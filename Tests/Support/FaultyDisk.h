@@ -22,7 +22,13 @@ public:
         fault = kind;
         broken.clear();
     }
-    void mend() { breakAt(0, Fault::NONE); }
+    void mend() {
+        breakAt(0, Fault::NONE);
+        replacementsLeft = -1;
+    }
+    /// Replaces this many more files, and then tells the caller that it replaced them but leaves them as they were, as
+    /// if the process had been killed there.
+    void freezeAfterReplacing(int files) { replacementsLeft = files; }
     /// The operation that was broken, if any has been since `breakAt`.
     const std::string& brokenOperation() const { return broken; }
     int getOperationCount() const { return operationCount; }
@@ -48,7 +54,11 @@ public:
         // A descriptor is gone after a failed close as well.
         return !breaks("close", [&] { FileSystem::close(descriptor); }) && FileSystem::close(descriptor);
     }
-    bool rename(const Path& from, const Path& to) override { return !breaks("rename") && FileSystem::rename(from, to); }
+    bool rename(const Path& from, const Path& to) override {
+        if (replacementsLeft == 0) return true;
+        if (replacementsLeft > 0) --replacementsLeft;
+        return !breaks("rename") && FileSystem::rename(from, to);
+    }
     bool syncDirectory(const Path& path) override {
         return !breaks("syncDirectory") && FileSystem::syncDirectory(path);
     }
@@ -71,4 +81,5 @@ private:
     int operationCount = 0;
     long pieceSize = std::numeric_limits<long>::max();
     bool interrupt = false;
+    int replacementsLeft = -1;
 };
