@@ -1,44 +1,12 @@
-#include <cmath>
-#include <numbers>
-
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/Tone.h"
 
 namespace {
 
 using Files = SoundManager::fileName;
-
-/// 441 Hz repeats every 100 samples, so a tone of whole cycles loops without a seam and a window of whole cycles
-/// measures it exactly.
-constexpr int CYCLE = SAMPLE_RATE / 441;
-constexpr int TONE_CYCLES = 110;
-constexpr double TONE_SECONDS = double{TONE_CYCLES} * CYCLE / SAMPLE_RATE;
-constexpr double AMPLITUDE = 0.5;
-/// Of the tone at full volume.
-const double TONE_RMS = AMPLITUDE / std::numbers::sqrt2;
-
-/// A stereo WAV file of the tone, 16 bits a sample.
-std::string toneFile() {
-    const auto frames = static_cast<std::uint32_t>(TONE_CYCLES * CYCLE);
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xff);
-    };
-    bytes += "RIFF";
-    put(36 + frames * 4, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4), put(1, 2), put(CHANNELS, 2), put(SAMPLE_RATE, 4), put(SAMPLE_RATE * 4, 4), put(4, 2), put(16, 2);
-    bytes += "data";
-    put(frames * 4, 4);
-    for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        const double phase = 2 * std::numbers::pi * frame / CYCLE;
-        const auto sample = static_cast<std::int16_t>(std::lround(AMPLITUDE * 32767 * std::sin(phase)));
-        put(static_cast<std::uint16_t>(sample), 2), put(static_cast<std::uint16_t>(sample), 2);
-    }
-    return bytes;
-}
 
 /// The game's resources, except that every sound is the tone.
 class ToneDisk : public FaultyDisk {
@@ -49,7 +17,7 @@ public:
 private:
     static bool isSound(const Path& path) { return path.extension() == ".mp3" || path.extension() == ".m4a"; }
 
-    const std::string tone = toneFile();
+    const std::string tone = Tone::file();
 };
 
 /// Keeps what the mixer makes, as a sound card would take it.
@@ -69,13 +37,10 @@ public:
     /// The root mean square of the whole cycles between two times.
     double rms(double from, double to) const {
         const auto first = static_cast<std::size_t>(from * SAMPLE_RATE);
-        const std::size_t cycles =
-            std::max<std::size_t>((static_cast<std::size_t>(to * SAMPLE_RATE) - first) / CYCLE, 1);
-        double sum = 0;
-        for (std::size_t i = first * CHANNELS; i < (first + cycles * CYCLE) * CHANNELS; ++i) {
-            sum += double{samples.at(i)} * samples.at(i);
-        }
-        return std::sqrt(sum / static_cast<double>(cycles * CYCLE * CHANNELS));
+        const auto last = static_cast<std::size_t>(to * SAMPLE_RATE);
+        const std::size_t cycles = std::max<std::size_t>((last - first) / Tone::CYCLE, 1);
+        if ((first + cycles * Tone::CYCLE) * CHANNELS > samples.size()) return std::nan("not recorded yet");
+        return Tone::rmsOf(std::span(samples).subspan(first * CHANNELS, cycles * Tone::CYCLE * CHANNELS));
     }
 
 private:
@@ -99,7 +64,7 @@ protected:
         std::vector<double> found;
         for (int i = 0; i < count; ++i) {
             const double from = start + i * window;
-            found.push_back(recorder->rms(from + margin, from + window - margin) / TONE_RMS);
+            found.push_back(recorder->rms(from + margin, from + window - margin) / Tone::RMS);
         }
         return found;
     }
@@ -119,15 +84,16 @@ TEST_F(Sound, RoomMusicLoopsWithoutAGapAndAPlainTrackEnds) {
     const double start = recorder->now();
     play("wait 1");
     // Windows of four cycles, a hundred of them to the second, cross every seam of the loop.
-    EXPECT_THAT(levels(start, 4.0 * CYCLE / SAMPLE_RATE, 100), testing::Each(near(SoundManager::BGM_GAME_VOLUME)));
+    EXPECT_THAT(levels(start, 4.0 * Tone::CYCLE / SAMPLE_RATE, 100),
+                testing::Each(near(SoundManager::BGM_GAME_VOLUME)));
 
     audio().stopMusic();
     sound().play(Files::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);
     const double clear = recorder->now();
     play("wait 1");
-    EXPECT_THAT(levels(clear + 0.05, TONE_SECONDS - 0.1, 1),
+    EXPECT_THAT(levels(clear + 0.05, Tone::SECONDS - 0.1, 1),
                 testing::ElementsAre(near(SoundManager::BGM_CLEAR_VOLUME)));
-    EXPECT_THAT(levels(clear + TONE_SECONDS + 0.05, 0.5, 1), testing::ElementsAre(near(0)));
+    EXPECT_THAT(levels(clear + Tone::SECONDS + 0.05, 0.5, 1), testing::ElementsAre(near(0)));
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
@@ -169,8 +135,8 @@ TEST_F(Sound, EffectsAreHeardOnlyWhileTheyAreSwitchedOn) {
         play("wait 0.1");
         DataManager::getInstance()->saveSeVolume(onWhenDue ? DataManager::FULL_VOLUME : 0);
         play("wait 1.2");
-        EXPECT_THAT(levels(start + delay + 0.05, TONE_SECONDS - 0.1, 1), testing::ElementsAre(near(heard)));
-        EXPECT_THAT(levels(start + delay + TONE_SECONDS + 0.05, 0.3, 1), testing::ElementsAre(near(0)));
+        EXPECT_THAT(levels(start + delay + 0.05, Tone::SECONDS - 0.1, 1), testing::ElementsAre(near(heard)));
+        EXPECT_THAT(levels(start + delay + Tone::SECONDS + 0.05, 0.3, 1), testing::ElementsAre(near(0)));
     }
 }
 
