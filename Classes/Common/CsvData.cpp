@@ -39,8 +39,10 @@ std::optional<std::string> findDamage(const Lines& saved, const Lines& packaged)
     const std::size_t columnCount = CsvData::subCsvLine(saved.front()).size();
     for (std::size_t line = 1; line < packaged.size(); ++line) {
         const Row row = CsvData::subCsvLine(saved[line]);
-        bool sound = row.size() == columnCount && row.front() == CsvData::subCsvLine(packaged[line]).front();
-        for (std::size_t column = 1; sound && column < keys.size(); ++column) {
+        const Row original = CsvData::subCsvLine(packaged[line]);
+        // A short row stays short until a cell of it is set.
+        bool sound = (row.size() == columnCount || row.size() == original.size()) && row.front() == original.front();
+        for (std::size_t column = 1; sound && column < std::min(keys.size(), row.size()); ++column) {
             sound = !keys[column].starts_with("is") || isFlag(row[column]);
         }
         if (!sound) return "line " + to_string(line + 1) + " is garbled";

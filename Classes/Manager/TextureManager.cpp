@@ -1,5 +1,7 @@
 #include "Classes/Manager/TextureManager.h"
 
+#include <cstdio>
+
 #include "Classes/Common/CsvData.h"
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 constexpr int TEST_PICTURE_COUNT = 40;
 
 std::string testPicture(int number) {
-    return std::to_string(number) + ".png";
+    char name[16];
+    std::snprintf(name, sizeof name, "%d.png", number);
+    return name;
 }
 
 }  // namespace

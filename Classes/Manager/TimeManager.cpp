@@ -30,3 +30,7 @@ int TimeManager::toUnixTime(const char* text, const std::string& format) const {
     local.tm_isdst = -1;  // Or a date in summer would come out an hour late.
     return static_cast<int>(std::mktime(&local));
 }
+
+int TimeManager::diffCurrentTime(long start) const {
+    return static_cast<int>(std::difftime(now(), start));
+}

@@ -25,7 +25,8 @@ public:
     std::string toTime(long seconds) const;
     /// 0 for a text that does not fit the format.
     int toUnixTime(const char* text, const std::string& format) const;
-    int diffCurrentTime(long start) const { return static_cast<int>(now() - start); }
+    /// Seconds from then to now; negative for a time to come.
+    int diffCurrentTime(long start) const;
 
 private:
     static long now() { return static_cast<long>(director().platform().wallClock()); }

@@ -1,13 +1,7 @@
+#include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
-
-/// A disk as a game leaves it that is killed once it has replaced a number of files.
-struct KilledAfter : FileSystem {
-    bool rename(const Path& from, const Path& to) override { return --filesLeft < 0 || FileSystem::rename(from, to); }
-
-    int filesLeft = std::numeric_limits<int>::max();
-};
 
 struct Exchange {
     std::string layer;
@@ -25,7 +19,7 @@ class LeftWallRewardTest : public GameTest, public testing::WithParamInterface<E
 TEST_P(LeftWallRewardTest, AKillAtAnySaveLeavesTheToolOrItsReward) {
     const auto& [layer, spot, tool, reward] = GetParam();
     const std::string toolId = std::to_string(static_cast<int>(tool));
-    const auto disk = std::make_shared<KilledAfter>();
+    const auto disk = std::make_shared<FaultyDisk>();
     platform.files = disk;
     restart();
     play("given got " + toolId + "; wait 0.1");
@@ -34,10 +28,10 @@ TEST_P(LeftWallRewardTest, AKillAtAnySaveLeavesTheToolOrItsReward) {
     for (int saves = 1; !isUsed(tool); ++saves) {
         ASSERT_LT(saves, 20);
         play("open " + layer + "; select " + toolId);
-        disk->filesLeft = saves;
+        disk->freezeAfterReplacing(saves);
         play("tap " + layer + "/front/" + spot + "; wait 3.5");
         restart();
-        disk->filesLeft = std::numeric_limits<int>::max();
+        disk->mend();
         play("wait 0.1");
     }
     EXPECT_TRUE(isGot(reward));

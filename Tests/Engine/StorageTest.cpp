@@ -1,0 +1,162 @@
+#include <sys/wait.h>
+
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Storage/FileUtils.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Tests/Support/FaultyDisk.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tools/ScriptPlayer/TemporaryDirectory.h"
+
+namespace {
+
+using engine::FileUtils;
+using engine::KeyValueStore;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Fault = FaultyDisk::Fault;
+
+constexpr char TABLE[] = "Item.csv";
+constexpr char OLD_TABLE[] = "id,isGet,isUse\n1001,0,0\n1002,0,0";
+constexpr char NEW_TABLE[] = "id,isGet,isUse\n1001,1,1\n1002,1,1";
+
+class Storage : public testing::Test {
+protected:
+    std::string readSaved(const std::string& name) const {
+        return engine::FileSystem().read(saves.path() / name).value_or("<none>");
+    }
+    void writeSaved(const std::string& name, const std::string& bytes) const {
+        std::ofstream(saves.path() / name, std::ios::binary) << bytes;
+    }
+    bool isSaved(const std::string& name) const { return std::filesystem::exists(saves.path() / name); }
+    std::string savedSetting() const { return nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME)).dump(); }
+
+    LogCapture log;
+    TemporaryDirectory resources;
+    TemporaryDirectory saves;
+    FaultyDisk disk;
+    FileUtils files{disk, resources.path(), saves.path()};
+};
+
+TEST_F(Storage, FailureAtAnyStepKeepsTheOldFileAndIsLoggedAndTheNextSaveWritesTheNew) {
+    ASSERT_TRUE(files.save(TABLE, OLD_TABLE));
+    std::vector<std::string> brokenSteps;
+    for (int step = 1; step < 20; ++step) {
+        disk.breakAt(step);
+        const bool saved = files.save(TABLE, NEW_TABLE);
+        if (disk.brokenOperation().empty()) break;
+        brokenSteps.push_back(disk.brokenOperation());
+        SCOPED_TRACE(disk.brokenOperation());
+
+        // Once the new file has taken the old one's place, the save has happened.
+        if (disk.brokenOperation() == "syncDirectory") {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(readSaved(TABLE), NEW_TABLE);
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(readSaved(TABLE), OLD_TABLE);
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("could not save")));
+        }
+        EXPECT_FALSE(isSaved(std::string(TABLE) + ".new"));
+
+        disk.mend();
+        EXPECT_TRUE(files.save(TABLE, NEW_TABLE));
+        EXPECT_EQ(readSaved(TABLE), NEW_TABLE);
+        ASSERT_TRUE(files.save(TABLE, OLD_TABLE));
+    }
+    EXPECT_THAT(brokenSteps,
+                ElementsAre("makeDirectories", "create", "write", "sync", "close", "rename", "syncDirectory"));
+}
+
+TEST_F(Storage, KillAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
+    ASSERT_TRUE(files.save(TABLE, OLD_TABLE));
+    KeyValueStore(files).set({{"bgm", 100}, {"isVib", true}});
+    const std::string oldSetting = savedSetting();
+
+    std::set<std::string> outcomes;
+    for (int step = 1; step < 40; ++step) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KeyValueStore store(files);
+            disk.breakAt(step, Fault::KILL);
+            files.save(TABLE, NEW_TABLE);
+            store.set("bgm", 0);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+
+        // What the next run finds: a new engine on the same folder.
+        FaultyDisk nextDisk;
+        FileUtils next(nextDisk, resources.path(), saves.path());
+        const auto table = next.readSaved(TABLE);
+        const KeyValueStore settings(next);
+        EXPECT_THAT(table, testing::Optional(testing::AnyOf(std::string(OLD_TABLE), std::string(NEW_TABLE))));
+        const int bgm = settings.getInt("bgm");
+        EXPECT_THAT(bgm, testing::AnyOf(0, 100));
+        EXPECT_TRUE(settings.getBool("isVib"));
+        outcomes.insert(std::string(table == NEW_TABLE ? "new" : "old") + " table, bgm " + std::to_string(bgm));
+        EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), FaultyDisk::KILLED);
+        ASSERT_TRUE(next.save(TABLE, OLD_TABLE));
+        KeyValueStore(next).set("bgm", 100);
+        ASSERT_EQ(savedSetting(), oldSetting);
+    }
+    // The table is replaced before the settings, and neither is ever half written.
+    EXPECT_THAT(outcomes, ElementsAre("new table, bgm 0", "new table, bgm 100", "old table, bgm 100"));
+}
+
+TEST_F(Storage, FileIsWholeWhateverPiecesTheDiskTakesItIn) {
+    disk.writeInPieces(5);
+    EXPECT_TRUE(files.save(TABLE, NEW_TABLE));
+    EXPECT_EQ(readSaved(TABLE), NEW_TABLE);
+}
+
+TEST_F(Storage, BytesAlreadyOnDiskAreNotWrittenAgain) {
+    writeSaved(TABLE, OLD_TABLE);
+    ASSERT_EQ(files.readSaved(TABLE), OLD_TABLE);
+    const int before = disk.getOperationCount();
+    EXPECT_TRUE(files.save(TABLE, OLD_TABLE));
+    EXPECT_EQ(disk.getOperationCount(), before);
+
+    EXPECT_TRUE(files.save(TABLE, NEW_TABLE));
+    EXPECT_TRUE(files.save(TABLE, NEW_TABLE));
+    EXPECT_EQ(disk.getOperationCount(), before + 7);
+}
+
+TEST_F(Storage, SettingsOutliveTheRunAndReadAsTheirOwnType) {
+    KeyValueStore(files).set({{"bgm", 40}, {"isVib", true}});
+    const KeyValueStore next(files);
+    EXPECT_EQ(next.getInt("bgm"), 40);
+    EXPECT_TRUE(next.getBool("isVib"));
+    EXPECT_FALSE(next.getBool("bgm"));
+    EXPECT_EQ(next.getInt("isVib"), 0);
+    EXPECT_EQ(next.getInt("time"), 0);
+}
+
+TEST_F(Storage, DamagedSettingsAreKeptAsideOnceAndStartAfresh) {
+    for (const std::string damaged : {"{\"bgm\": 100, \"se\"", "[100, 0]", "{\"bgm\": \"loud\"}", "\x7f\xff junk"}) {
+        SCOPED_TRACE(damaged);
+        writeSaved(KeyValueStore::FILE_NAME, damaged);
+        KeyValueStore store(files);
+        EXPECT_EQ(store.getInt("bgm"), 0);
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("settings.json is damaged")));
+        EXPECT_EQ(readSaved("settings.json.damaged"), damaged);
+        EXPECT_FALSE(isSaved(KeyValueStore::FILE_NAME));
+
+        store.set("se", 0);
+        EXPECT_EQ(savedSetting(), R"({"se":0})");
+        EXPECT_EQ(KeyValueStore(files).getInt("se"), 0);
+        EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+#include "Classes/Manager/DataManager.h"
+#include "Classes/Manager/TextureManager.h"
+#include "Classes/Manager/TimeManager.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Settings = EngineTest;
+
+TEST_F(Settings, FirstRunSwitchesEverythingOnAndLaterRunsKeepWhatThePlayerChose) {
+    start();
+    const DataManager* settings = DataManager::getInstance();
+    EXPECT_TRUE(settings->isInitialSetting());
+    EXPECT_TRUE(settings->isVib());
+    EXPECT_EQ(settings->getSeVolume(), 100);
+    EXPECT_EQ(settings->getBgmVolume(), 100);
+    EXPECT_EQ(settings->getTime() + settings->getTouchCount() + settings->getHintCount(), 0);
+
+    DataManager::getInstance()->saveBgmVolume(0);
+    start();
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 100);
+}
+
+TEST_F(Settings, DamagedStoreIsAFirstRunAgain) {
+    writeSaved(KeyValueStore::FILE_NAME, R"({"initialSetting": true, "bgm": 0, "se)");
+    start();
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 100);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("settings.json is damaged")));
+    EXPECT_TRUE(isSaved("settings.json.damaged"));
+}
+
+/// The time helper in the zone of Tokyo, on a clock that stands still.
+class Times : public EngineTest {
+protected:
+    static constexpr double NOW = 1709434800;  // Sunday 3 March 2024, at noon in Tokyo.
+
+    Times() {
+        if (const char* zone = std::getenv("TZ")) savedZone = zone;
+        setenv("TZ", "JST-9", 1);
+        tzset();
+        platform.wallClock = [] { return NOW + 0.75; };
+        start();
+    }
+    ~Times() override {
+        if (savedZone) {
+            setenv("TZ", savedZone->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+    static const TimeManager& times() { return *TimeManager::getInstance(); }
+
+    std::optional<std::string> savedZone;
+};
+
+TEST_F(Times, DurationsHaveTwoDigitMinutesAndSecondsAndAsManyHoursAsNeeded) {
+    const std::pair<long, std::string> durations[] = {{0, "0:00:00"},    {59, "0:00:59"},     {61, "0:01:01"},
+                                                      {3661, "1:01:01"}, {36000, "10:00:00"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : durations) EXPECT_EQ(times().toTime(seconds), text);
+}
+
+TEST_F(Times, CalendarTimesAreLocalAndReadBack) {
+    EXPECT_EQ(times().toString(TimeManager::RELEASE_DATE), "2018/10/22 11:00:00");
+    EXPECT_EQ(times().toUnixTime("2018/10/22 11:00:00", TimeManager::formatList::DEFALUT), TimeManager::RELEASE_DATE);
+    EXPECT_EQ(times().getCurrentTime(TimeManager::formatList::DATETIMECELL), "03/03(0)");
+    EXPECT_EQ(times().getCurrentTime(TimeManager::formatList::TALKLISTCELL), "03月03日 12:00:00");
+    EXPECT_EQ(times().getCurrentTimeForInteger(), static_cast<int>(NOW));
+    EXPECT_EQ(times().toString(0, std::string(300, 'x')), "") << "too long for the buffer";
+}
+
+TEST_F(Times, TextThatDoesNotFitTheFormatIsZeroAndSaidOnce) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(times().toUnixTime("next Tuesday", TimeManager::formatList::DEFALUT), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "文字列からUnixTimeへの変換に失敗しました\n");
+}
+
+TEST_F(Times, DifferenceFromNowIsInWholeSecondsEitherWay) {
+    EXPECT_EQ(times().diffCurrentTime(static_cast<long>(NOW) - 90), 90);
+    EXPECT_EQ(times().diffCurrentTime(static_cast<long>(NOW) + 30), -30);
+}
+
+/// A disk that notes the name of every file read from it, in order.
+class ReadNotingDisk : public FaultyDisk {
+public:
+    std::optional<std::string> read(const Path& path) override {
+        auto bytes = FileSystem::read(path);
+        const std::lock_guard lock(mutex);
+        if (bytes) reads.push_back(path.filename());
+        return bytes;
+    }
+    std::vector<std::string> getReads() {
+        const std::lock_guard lock(mutex);
+        return reads;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> reads;
+};
+
+TEST(TexturePreload, EveryListedNameIsLoadedAheadInTableOrderRepeatsAndAll) {
+    LogCapture log;
+    const auto disk = std::make_shared<ReadNotingDisk>();
+    TemporaryDirectory resources;
+    std::ofstream(resources.path() / "FileName.csv") << "id,fileName\n1,b.png\n2,\n3,a.png\n4,b.png";
+    for (const char* name : {"a.png", "b.png"}) ASSERT_TRUE(Image::blank(2, 2).savePng(resources.path() / name));
+    TemporaryDirectory saves;
+    Director engine(Platform{.resourceDirectory = resources.path(), .writableDirectory = saves.path(), .files = disk});
+
+    TextureManager* preloader = TextureManager::getInstance();
+    for (int frame = 0; frame < 500 && preloader->getLoadedCount() < 3; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine.tick(1.0f / 60);
+    }
+    EXPECT_EQ(preloader->getLoadedCount(), 3);
+    EXPECT_THAT(disk->getReads(), ElementsAre("FileName.csv", "b.png", "a.png", "b.png"));
+}
+
+}  // namespace

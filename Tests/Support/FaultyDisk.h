@@ -1,0 +1,85 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "Engine/Storage/FileSystem.h"
+
+/// A real disk on which one of the operations that change it can be made to fail, or to end the process as a power
+/// cut would. Operations are counted from the last `breakAt`.
+class FaultyDisk : public engine::FileSystem {
+public:
+    enum class Fault { NONE, FAIL, KILL };
+    /// The status of a process that was ended.
+    static constexpr int KILLED = 77;
+
+    /// The `step`th operation from now (1 for the next) fails with ENOSPC or ends the process. A write that ends it
+    /// first writes half of its bytes.
+    void breakAt(int step, Fault kind = Fault::FAIL) {
+        stepsLeft = step;
+        fault = kind;
+        broken.clear();
+    }
+    void mend() {
+        breakAt(0, Fault::NONE);
+        replacementsLeft = -1;
+    }
+    /// Replaces this many more files, and then tells the caller that it replaced them but leaves them as they were, as
+    /// if the process had been killed there.
+    void freezeAfterReplacing(int files) { replacementsLeft = files; }
+    /// The operation that was broken, if any has been since `breakAt`.
+    const std::string& brokenOperation() const { return broken; }
+    int getOperationCount() const { return operationCount; }
+
+    /// Writes at most this many bytes a call, and is interrupted before the first.
+    void writeInPieces(long bytes) {
+        pieceSize = bytes;
+        interrupt = true;
+    }
+
+    bool makeDirectories(const Path& path) override {
+        return !breaks("makeDirectories") && FileSystem::makeDirectories(path);
+    }
+    int create(const Path& path) override { return breaks("create") ? -1 : FileSystem::create(path); }
+    long write(int descriptor, std::string_view bytes) override {
+        if (fault == Fault::KILL && stepsLeft == 1) FileSystem::write(descriptor, bytes.substr(0, bytes.size() / 2));
+        if (breaks("write")) return -1;
+        if (std::exchange(interrupt, false)) return errno = EINTR, -1;
+        return FileSystem::write(descriptor, bytes.substr(0, pieceSize));
+    }
+    bool sync(int descriptor) override { return !breaks("sync") && FileSystem::sync(descriptor); }
+    bool close(int descriptor) override {
+        // A descriptor is gone after a failed close as well.
+        return !breaks("close", [&] { FileSystem::close(descriptor); }) && FileSystem::close(descriptor);
+    }
+    bool rename(const Path& from, const Path& to) override {
+        if (replacementsLeft == 0) return true;
+        if (replacementsLeft > 0) --replacementsLeft;
+        return !breaks("rename") && FileSystem::rename(from, to);
+    }
+    bool syncDirectory(const Path& path) override {
+        return !breaks("syncDirectory") && FileSystem::syncDirectory(path);
+    }
+
+private:
+    bool breaks(
+        const char* operation, const std::function<void()>& whenFailing = [] {}) {
+        ++operationCount;
+        if (fault == Fault::NONE || --stepsLeft != 0) return false;
+        if (fault == Fault::KILL) _exit(KILLED);
+        broken = operation;
+        whenFailing();
+        errno = ENOSPC;
+        return true;
+    }
+
+    Fault fault = Fault::NONE;
+    int stepsLeft = 0;
+    std::string broken;
+    int operationCount = 0;
+    long pieceSize = std::numeric_limits<long>::max();
+    bool interrupt = false;
+    int replacementsLeft = -1;
+};
