@@ -82,4 +82,26 @@ TEST_F(Popups, TheIndicatorBlocksInputOnlyWhileItRuns) {
     EXPECT_EQ(indicator->getOpacity(), TRANSPARENT);
 }
 
+TEST_F(Popups, TheIndicatorsEmberBeatsUntilItStops) {
+    enterRoom();
+    auto* indicator = IndicatorLayer::create();
+    currentLayer()->addChild(indicator);
+    Node* ember = nullptr;
+    for (Node* child : indicator->getChildren()) {
+        if (dynamic_cast<DrawNode*>(child)) ember = child;
+    }
+    ASSERT_NE(ember, nullptr);
+    EXPECT_EQ(ember->getScaleX(), 0);
+
+    indicator->startAnimation();
+    indicator->animationLoop();
+    play("wait 1.2");
+    EXPECT_GT(ember->getScaleX(), 0.2f);
+    indicator->stopAnimation();
+    play("wait 1");
+    EXPECT_EQ(ember->getScaleX(), 0);
+    play("wait 1");
+    EXPECT_EQ(ember->getScaleX(), 0);
+}
+
 }  // namespace
