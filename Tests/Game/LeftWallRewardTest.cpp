@@ -1,13 +1,7 @@
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/KilledAfter.h"
 
 namespace {
-
-/// A disk as a game leaves it that is killed once it has replaced a number of files.
-struct KilledAfter : FileSystem {
-    bool rename(const Path& from, const Path& to) override { return --filesLeft < 0 || FileSystem::rename(from, to); }
-
-    int filesLeft = std::numeric_limits<int>::max();
-};
 
 struct Exchange {
     std::string layer;
