@@ -44,6 +44,11 @@ TEST_F(Popups, AtLanguageNineAPictureCarriesTheMessage) {
     play("expect visible FrameLayer/frame/Yes/image; expect not visible FrameLayer/frame/Yes/hint");
     EXPECT_EQ(textOf(requireNode("FrameLayer/frame/text")), "");
     EXPECT_EQ(textOf(requireNode("FrameLayer/frame/Yes")), "");
+
+    const std::string unpictured = "結果を見ずに先に進みますか？";
+    FrameLayer::createWithText(TWO_BUTTONS, unpictured, "");
+    play("settle");
+    EXPECT_EQ(textOf(requireNode("FrameLayer/frame/text")), unpictured);
 }
 
 TEST_F(Popups, ThePicturePopupIsRememberedAndCloses) {
