@@ -10,13 +10,12 @@ using Leaving = GameTest;
 using SceneType = SceneManager::SceneType;
 
 TEST_F(Leaving, ABlockEndsOnTimeWhenItsLayerIsClosedFirst) {
-    enterRoom();
-    play("tap GameScene/footer/right; settle; tap HomeLayer/right/center; settle");
-    // A second finger rests on the back button while the first opens a clue, which blocks input as it zooms in.
+    play("open Sandwich; settle");
+    // A second finger rests on the back button while the first picks the spanner up, which blocks input.
     player->press(requireNode("GameScene/footer/back").getScreenBox().centre(), 1);
-    play("tap KingView/front/paper; expect top KingChair");
+    play("tap Sandwich/front/item");
     player->release(1);
-    play("wait 0.2; expect top KingView");
+    play("expect top HomeLayer; wait 0.3");
     EXPECT_TRUE(Player::isInputFree());
 }
 
