@@ -24,3 +24,13 @@ public:
     /// See `promise` in Progress.h.
     void promise() { promiseFlag(CsvConstants::Keys::Item::IS_GET); }
 };
+
+/// The records of every row of the item table, in the table's order.
+using ItemRecords = std::vector<RefPtr<Item>>;
+
+/// The record of an item among them: the row that is as far from the first as its type is from the first item. An empty
+/// record, whose flags read as set, when the table has no such row.
+inline Item* findItem(const ItemRecords& records, ItemType type) {
+    const auto index = static_cast<std::size_t>(type) - static_cast<std::size_t>(ItemType::BATTERY_FROM_RABBIT);
+    return index < records.size() ? records[index].get() : Item::createWithId(std::to_string(static_cast<int>(type)));
+}

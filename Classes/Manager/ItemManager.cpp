@@ -1,6 +1,5 @@
 #include "Classes/Manager/ItemManager.h"
 
-#include "Classes/Common/Common.h"
 #include "Classes/Manager/CsvManager.h"
 #include "Classes/Manager/Progress.h"
 #include "Classes/Panels/ItemListLayer.h"
@@ -13,8 +12,7 @@ void ItemManager::init() {
 }
 
 Item* ItemManager::getItem(ItemType type) const {
-    const auto index = static_cast<std::size_t>(type) - static_cast<std::size_t>(BATTERY_FROM_RABBIT);
-    return index < items.size() ? items[index].get() : Item::createWithId(Tarn::Common::to_string(type));
+    return findItem(items, type);
 }
 
 std::string ItemManager::getItemFileName(ItemType type) const {

@@ -40,5 +40,5 @@ private:
     ItemType mergeBatteries(ItemType found);
 
     static inline ItemManager* instance = nullptr;
-    std::vector<RefPtr<Item>> items;
+    ItemRecords items;
 };

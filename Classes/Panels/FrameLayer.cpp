@@ -1,5 +1,7 @@
 #include "Classes/Panels/FrameLayer.h"
 
+#include <algorithm>
+
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Manager/SoundManager.h"
@@ -22,8 +24,19 @@ constexpr MessagePicture MESSAGE_PICTURES[] = {
     {"movie", Messages::NOT_HINT_MOVIE},  {"bonus", Messages::GINGER},
 };
 
+bool isPictured(const std::string& message) {
+    return std::ranges::any_of(MESSAGE_PICTURES,
+                               [&](const MessagePicture& picture) { return message == picture.message; });
+}
+
+/// At this language the scene file's pictures carry the messages that they stand for, and the buttons' pictures
+/// their titles. A message that none stands for is written out, or the dialog would ask nothing.
 std::string unlessPictured(const std::string& text) {
-    return isJapanese() ? "" : text;
+    return isJapanese() && isPictured(text) ? "" : text;
+}
+
+std::string buttonTitle(const char* title) {
+    return isJapanese() ? "" : title;
 }
 
 }  // namespace
@@ -120,8 +133,8 @@ void FrameLayer::runAnimation(bool open) {
 
 void FrameLayer::setMessage(const std::string& message) {
     label->setString(unlessPictured(message));
-    yesButton->setTitleText(unlessPictured(EN_YES));
-    noButton->setTitleText(unlessPictured(EN_NO));
+    yesButton->setTitleText(buttonTitle(EN_YES));
+    noButton->setTitleText(buttonTitle(EN_NO));
     const bool offersHint = message == Messages::HINT_MOVIE;
     for (Button* button : {yesButton, noButton}) {
         button->get(HINT_PICTURE)->setVisible(offersHint);

@@ -17,7 +17,7 @@ struct DialogKit {
 };
 
 /// The modal message dialog. It puts itself on the current screen, and any of its buttons closes it. At language
-/// code 9 it shows no text: the message only chooses one of the scene file's pictures.
+/// code 9 a message that one of the scene file's pictures stands for is shown by that picture alone.
 class FrameLayer : public BaseLayer, public DialogKit {
 public:
     enum class FrameType { NO_BUTTON, ONE_BUTTON, TWO_BUTTONS };

@@ -13,8 +13,15 @@ public:
     void startAnimation();
     /// Takes the shared blocker down, whoever put it up.
     void stopAnimation();
-    bool isAnimating() const { return indicatorParticle->isVisible(); }
+    bool isAnimating() const { return running; }
+    /// Beats the ember at the heart of the sparks, over and over until the indicator stops.
+    void animationLoop();
 
 private:
+    /// One beat of the ember, from full size to nothing.
+    float loopDuration = 0.8f;
+    bool running = false;
+    /// At rest it has shrunk to nothing, so only a beating ember is seen.
+    RefPtr<DrawNode> spinner;
     RefPtr<ParticleSystem> indicatorParticle;
 };

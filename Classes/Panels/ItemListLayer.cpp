@@ -37,13 +37,18 @@ bool ItemListLayer::init() {
     select(ItemType::NONE);
     menuButton = list->get(Names::MENU);
     setWidgetEvent(menuButton, [] { currentLayer()->addChild(MenuLayer::create()); });
+    setupItemObjects();
     setItems();
     return true;
 }
 
+void ItemListLayer::setupItemObjects() {
+    items = CsvManager::getInstance()->createRecords<Item>(CsvConstants::FileName::ITEM);
+}
+
 void ItemListLayer::setItems() {
     ItemManager::getInstance()->joinSavedBatteries();
-    for (const Item* item : CsvManager::getInstance()->createRecords<Item>(CsvConstants::FileName::ITEM)) {
+    for (const Item* item : items) {
         if (!item->isHeld() || isCollectible(item->getType())) continue;
         logDebug("%d", item->getItemId());
         addItem(item->getType(), /*showView=*/false);
@@ -80,7 +85,7 @@ void ItemListLayer::select(ItemType type) {
 }
 
 void ItemListLayer::addItem(ItemType type, bool showView) {
-    ItemManager::getInstance()->getItem(type)->obtainItem();
+    findItem(items, type)->obtainItem();
     CsvManager::getInstance()->saveAll();
     const auto empty = std::ranges::find(slotButtons, static_cast<int>(ItemType::NONE), &Widget::getTag);
     if (findSlot(type) || empty == slotButtons.end()) return;
@@ -100,7 +105,7 @@ void ItemListLayer::removeItem(ItemType type, bool use) {
     slot->setTag(static_cast<int>(ItemType::NONE));
     showInSlot(*slot, Constants::ImageFileName::CLEAR);
     if (!use) return;
-    ItemManager::getInstance()->getItem(type)->use();
+    findItem(items, type)->use();
     CsvManager::getInstance()->saveAll();
 }
 

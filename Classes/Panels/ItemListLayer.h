@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/Common/BaseLayer.h"
-#include "Classes/Data/ItemType.h"
+#include "Classes/Data/Item.h"
 
 class ItemViewLayer;
 
@@ -37,6 +37,7 @@ public:
 
 private:
     ItemType itemIn(int index) const { return ItemType{slotButtons[index]->getTag()}; }
+    void setupItemObjects();
     void setItems();
     void setupItemBtn(int index);
     void showButton(int index);
@@ -49,5 +50,6 @@ private:
     /// A slot's tag is the item that it holds.
     std::array<Widget*, slotCount> slotButtons{};
     std::array<ImageView*, slotCount> slotImages{};
+    ItemRecords items;
     ItemType currentItemType = ItemType::NONE;
 };

@@ -77,7 +77,8 @@ void MemoLayer::setupTools() {
 
 void MemoLayer::setupPen(Widget* button, Pen chosen) {
     setWidgetEvent(button, [this, button, chosen] {
-        pen = chosen;
+        penColor = chosen.color;
+        penWidth = chosen.width;
         toolBar->get(ObjectName::IMAGE)->setPosition(button->getPosition());
     });
 }
@@ -115,14 +116,14 @@ void MemoLayer::onTouchMoved(const Touch& touch) {
     if (lastPoint && touch.location != beganPoint && !isEditing) {
         DrawNode* segment = addToStroke();
         segment->setOpacity(LINE_OPACITY);
-        segment->drawSegment(*lastPoint, touch.location, pen.width, pen.color);
+        segment->drawSegment(*lastPoint, touch.location, penWidth, penColor);
         moveCount += static_cast<int>(segment->getLineWidth());
     }
     lastPoint = touch.location;
 }
 
 void MemoLayer::onTouchEnded(const Touch& touch) {
-    if (moveCount == 0 && !isEditing) addToStroke()->drawDot(touch.location, pen.width, pen.color);
+    if (moveCount == 0 && !isEditing) addToStroke()->drawDot(touch.location, penWidth, penColor);
     finishStroke();
 }
 

@@ -31,6 +31,12 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
+    // The sheet lies above any on-screen keyboard as it is.
+    virtual void keyboardWillShow(const KeyboardNotification& /*notification*/) {}
+    virtual void keyboardDidShow(const KeyboardNotification& /*notification*/) {}
+    virtual void keyboardWillHide(const KeyboardNotification& /*notification*/) {}
+    virtual void keyboardDidHide(const KeyboardNotification& /*notification*/) {}
+
 private:
     struct Pen {
         Color color;
@@ -56,7 +62,8 @@ private:
     Widget* doneButton = nullptr;
     EditBox* editBox = nullptr;
 
-    Pen pen = PENCIL;
+    Color penColor = PENCIL.color;
+    float penWidth = PENCIL.width;
     bool isEditing = false;
     Vec2 beganPoint;
     std::optional<Vec2> lastPoint;

@@ -21,8 +21,9 @@ bool endsPage(std::string_view letter) {
     return std::ranges::find(PAGE_ENDS, letter) != PAGE_ENDS.end();
 }
 
+/// Latin, Greek and Cyrillic letters, of one or two bytes, are half as wide as the rest in the story's font.
 bool isHalfWidth(std::string_view letter) {
-    return letter.size() == 1;
+    return letter.size() <= 2;
 }
 
 float advance(std::string_view letter, int fontSize) {

@@ -8,6 +8,14 @@ namespace engine {
 
 enum class Key { BACKSPACE, DELETE, LEFT, RIGHT, RETURN, ESCAPE };
 
+/// How an on-screen keyboard moves as it comes or goes: where it lies before and after, in screen points, and for how
+/// long it moves.
+struct KeyboardNotification {
+    Rect begin;
+    Rect end;
+    float duration = 0;
+};
+
 /// Something that text can be typed into.
 class TextReceiver {
 public:

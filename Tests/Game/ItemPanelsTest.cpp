@@ -1,6 +1,7 @@
 #include "Classes/Panels/BonusListLayer.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/KilledAfter.h"
 
 namespace {
 
@@ -66,5 +67,48 @@ TEST_F(ItemPanels, OnlyTheEighthBookEndsTheHunt) {
     counter->addGinger(ItemType::BOOK_FROM_RABBIT);
     play("wait 1.9; expect screen GameScene; expect not visible GameScene/header; wait 0.2; expect screen ClearScene");
 }
+
+struct Combination {
+    std::string progress;
+    ItemType shown;
+    ItemType selected;
+    ItemType result;
+};
+
+void PrintTo(const Combination& combination, std::ostream* out) {
+    *out << static_cast<int>(combination.shown) << " with " << static_cast<int>(combination.selected);
+}
+
+class ItemCombination : public GameTest, public testing::WithParamInterface<Combination> {};
+
+TEST_P(ItemCombination, AKillAtAnySaveLeavesTheIngredientsOrTheResult) {
+    const auto& [progress, shown, selected, result] = GetParam();
+    const auto id = [](ItemType item) { return std::to_string(static_cast<int>(item)); };
+    const auto disk = std::make_shared<KilledAfter>();
+    platform.files = disk;
+    restart();
+    play(progress + "; wait 0.1");
+
+    // Each run gets one save further, until an ingredient is gone.
+    for (int saves = 1; !isUsed(shown) && !isUsed(selected); ++saves) {
+        ASSERT_LT(saves, 20);
+        play("open GameScene; settle; select " + id(shown) + "; inspect " + id(shown) + "; settle");
+        play("select " + id(selected));
+        disk->filesLeft = saves;
+        play("tap 320 568; wait 2");
+        restart();
+        disk->filesLeft = std::numeric_limits<int>::max();
+        play("wait 0.1");
+    }
+    EXPECT_TRUE(isGot(result));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ItemCombination,
+                         testing::Values(Combination{"given done 2001; given got 1014; given got 1012; given used 1023",
+                                                     ItemType::SMALL_SPANNER, ItemType::LAMP, ItemType::BIG_SPANNER},
+                                         Combination{"given done 2001; given used 1007; given got 1008; given got 1009",
+                                                     ItemType::INK, ItemType::WHITE_ROLLER, ItemType::RED_ROLLER},
+                                         Combination{"given done 2001; given used 1007; given got 1008; given got 1009",
+                                                     ItemType::WHITE_ROLLER, ItemType::INK, ItemType::RED_ROLLER}));
 
 }  // namespace

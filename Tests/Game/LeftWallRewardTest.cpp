@@ -1,5 +1,6 @@
 #include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/KilledAfter.h"
 
 namespace {
 

@@ -44,6 +44,11 @@ TEST_F(Popups, AtLanguageNineAPictureCarriesTheMessage) {
     play("expect visible FrameLayer/frame/Yes/image; expect not visible FrameLayer/frame/Yes/hint");
     EXPECT_EQ(textOf(requireNode("FrameLayer/frame/text")), "");
     EXPECT_EQ(textOf(requireNode("FrameLayer/frame/Yes")), "");
+
+    const std::string unpictured = "結果を見ずに先に進みますか？";
+    FrameLayer::createWithText(TWO_BUTTONS, unpictured, "");
+    play("settle");
+    EXPECT_EQ(textOf(requireNode("FrameLayer/frame/text")), unpictured);
 }
 
 TEST_F(Popups, ThePicturePopupIsRememberedAndCloses) {
@@ -80,6 +85,28 @@ TEST_F(Popups, TheIndicatorBlocksInputOnlyWhileItRuns) {
     indicator->stopAnimation();
     play("tap GameScene/footer/left; wait 0.6");
     EXPECT_EQ(indicator->getOpacity(), TRANSPARENT);
+}
+
+TEST_F(Popups, TheIndicatorsEmberBeatsUntilItStops) {
+    enterRoom();
+    auto* indicator = IndicatorLayer::create();
+    currentLayer()->addChild(indicator);
+    Node* ember = nullptr;
+    for (Node* child : indicator->getChildren()) {
+        if (dynamic_cast<DrawNode*>(child)) ember = child;
+    }
+    ASSERT_NE(ember, nullptr);
+    EXPECT_EQ(ember->getScaleX(), 0);
+
+    indicator->startAnimation();
+    indicator->animationLoop();
+    play("wait 1.2");
+    EXPECT_GT(ember->getScaleX(), 0.2f);
+    indicator->stopAnimation();
+    play("wait 1");
+    EXPECT_EQ(ember->getScaleX(), 0);
+    play("wait 1");
+    EXPECT_EQ(ember->getScaleX(), 0);
 }
 
 }  // namespace
