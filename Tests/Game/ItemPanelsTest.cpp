@@ -1,7 +1,7 @@
 #include "Classes/Panels/BonusListLayer.h"
 #include "Classes/Scenes/GameScene.h"
+#include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
-#include "Tests/Support/KilledAfter.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class ItemCombination : public GameTest, public testing::WithParamInterface<Comb
 TEST_P(ItemCombination, AKillAtAnySaveLeavesTheIngredientsOrTheResult) {
     const auto& [progress, shown, selected, result] = GetParam();
     const auto id = [](ItemType item) { return std::to_string(static_cast<int>(item)); };
-    const auto disk = std::make_shared<KilledAfter>();
+    const auto disk = std::make_shared<FaultyDisk>();
     platform.files = disk;
     restart();
     play(progress + "; wait 0.1");
@@ -94,10 +94,10 @@ TEST_P(ItemCombination, AKillAtAnySaveLeavesTheIngredientsOrTheResult) {
         ASSERT_LT(saves, 20);
         play("open GameScene; settle; select " + id(shown) + "; inspect " + id(shown) + "; settle");
         play("select " + id(selected));
-        disk->filesLeft = saves;
+        disk->freezeAfterReplacing(saves);
         play("tap 320 568; wait 2");
         restart();
-        disk->filesLeft = std::numeric_limits<int>::max();
+        disk->mend();
         play("wait 0.1");
     }
     EXPECT_TRUE(isGot(result));

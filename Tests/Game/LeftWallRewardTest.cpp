@@ -1,6 +1,5 @@
 #include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
-#include "Tests/Support/KilledAfter.h"
 
 namespace {
 
