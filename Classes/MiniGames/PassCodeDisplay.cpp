@@ -72,12 +72,11 @@ void PassCodeDisplay::showState(Widget* button, int index) {
 
 void PassCodeDisplay::update(float delta) {
     inputTimer += delta;
-    if (!awaitingVerdict || isDone(ConditionType::PHONE_UNLOCKED)) return;
+    if (isDone(ConditionType::PHONE_UNLOCKED)) return;
+    // Keys left right on an earlier visit open the phone too, as the other locks do.
     if (currentScale == CORRECT_SCALE) {
-        if (inputTimer <= SETTLE_TIME) return;
-        awaitingVerdict = false;
-        unlock();
-    } else if (inputTimer > ATTEMPT_PAUSE) {
+        if (inputTimer > SETTLE_TIME) unlock();
+    } else if (awaitingVerdict && inputTimer > ATTEMPT_PAUSE) {
         awaitingVerdict = false;
         showErrorMessage();
     }

@@ -53,6 +53,6 @@ private:
     Text* messageLabel = nullptr;
     Vec2 touchPoint;
     float inputTimer = 0;
-    /// Whether the buttons have changed since they were last judged.
+    /// Whether the keys have been pressed since a wrong try was last told.
     bool awaitingVerdict = false;
 };
