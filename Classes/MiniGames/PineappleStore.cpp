@@ -103,14 +103,20 @@ void PineappleStore::closeAlart(Widget* alert) {
 
 void PineappleStore::showInstallMessage() {
     touchBlock(INSTALL_BLOCK_TIME);
+    showBanner();
     getAlartLabel()->setTextColor(Color::RED);
     setAlartMessage(inDeviceLanguage(START_INSTALL_JP, START_INSTALL_EN));
     runAfter(INSTALL_MESSAGE_TIME, [this] { close(); });
 }
 
 void PineappleStore::showErrorMessage() {
+    showBanner();
     warnOnLabel(getAlartLabel(), inDeviceLanguage(ERROR_MESSAGE_JP, ERROR_MESSAGE_EN),
                 inDeviceLanguage(DEFALUT_MESSAGE_JP, DEFALUT_MESSAGE_EN));
+}
+
+void PineappleStore::showBanner() {
+    front()->get(ObjectName::ALART)->setVisible(true);
 }
 
 Text* PineappleStore::getAlartLabel() {

@@ -50,4 +50,6 @@ private:
     void setupTodaysApp();
     void setupRankingApp();
     void openGame(int row);
+    /// The strip at the foot of the page that says what the store is doing.
+    void showBanner();
 };

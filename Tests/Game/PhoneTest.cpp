@@ -221,4 +221,33 @@ TEST_F(Phone, EveryWayOutOfTheStoresQuestionOnlyClosesIt) {
     }
 }
 
+template <class Layer>
+Layer& layerOf(const std::string& scene) {
+    return dynamic_cast<Layer&>(*requireNode(scene).getParent());
+}
+
+TEST_F(Phone, WrongPasswordWarningTurnsBackToTheRequest) {
+    enterRoom();
+    complete(PHONE_UNLOCKED);
+    play("open SmartPhoneLayer; tap SmartPhoneLayer/front/icon3");
+    auto& label = dynamic_cast<Text&>(requireNode("StoreInput/front/alart/label"));
+    layerOf<StoreInput>("StoreInput").showErrorMessage();
+    play("wait 0.25");
+    EXPECT_EQ(label.getString(), "Incorrect.");
+    EXPECT_EQ(label.getTextColor(), Color::RED);
+    play("wait 1.3");
+    EXPECT_EQ(label.getString(), StoreInput::DEFALUT_MESSAGE_EN);
+    EXPECT_EQ(label.getTextColor(), Color::BLACK);
+}
+
+TEST_F(Phone, StoresInstallMessageShowsAndLeavesTheStoreCompletingNothing) {
+    enterRoom();
+    play("open PineappleStore");
+    layerOf<PineappleStore>("PineappleStore").showInstallMessage();
+    play("wait 0.1; expect visible PineappleStore/front/alart/alart/label");
+    play("expect text PineappleStore/front/alart/alart/label Start installation.; wait 3; expect top HomeLayer");
+    EXPECT_FALSE(isDone(STORE_PASSWORD_SOLVED));
+    EXPECT_FALSE(isDone(APP_INSTALLED));
+}
+
 }  // namespace
