@@ -340,6 +340,10 @@ inline constexpr char WINE[] = "wine";
 inline constexpr char NUMBER[] = "number";
 /// The locks that furniture wears in the second round.
 inline constexpr char RELOCKED[] = "relocked";
+
+// The phone and its store.
+/// The install gauge's figure.
+inline constexpr char PERCENT[] = "%";
 }  // namespace ObjectConstants::ObjectName
 
 namespace ObjectName = ObjectConstants::ObjectName;
