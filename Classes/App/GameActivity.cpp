@@ -27,7 +27,8 @@ void Java_org_windmere_GameActivity_showAlert(jni::Environment* java, jni::Objec
 }
 
 jni::Boolean Java_org_windmere_GameActivity_isJapan(jni::Environment*, jni::Object) {
-    return isJapanese();
+    // Java may ask before the game has started.
+    return Director::exists() && isJapanese();
 }
 
 jni::Boolean Java_org_windmere_GameActivity_play(jni::Environment* java, jni::Object, jni::Object folder) {

@@ -85,6 +85,7 @@ public final class JavaBridgeTest {
     private static void run(Path saves) throws Exception {
         GameActivity.listener = calls::add;
         watchLog();
+        check("a device is not Japanese before the game has started", !GameActivity.isJapan());
         engine = new Thread(() -> GameActivity.main(new String[] {saves.toString()}), "engine");
         engine.start();
 
