@@ -6,6 +6,8 @@
 /// panels, videos, and vibration. None of them is used by the game yet.
 class NativeLauncher {
 public:
+    NativeLauncher() = delete;
+
     static constexpr char ACTIVITY_CLASS[] = "org/windmere/GameActivity";
     /// What `vibration` asks the device for, in seconds.
     static constexpr float VIBRATION_SECONDS = 0.3f;

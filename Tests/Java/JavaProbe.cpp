@@ -1,5 +1,5 @@
-// The test's way into the game, loaded into the same Java VM. Its natives but `handToEngine` run on the engine's
-// thread, where the test calls them from a turn that `handToEngine` has given it.
+// The test's way into the game, loaded into the same Java VM. Its natives but `watchLog` and `handToEngine` are for
+// the engine's thread: the test calls them in a turn that `handToEngine` has given it.
 
 #include <mutex>
 #include <thread>
