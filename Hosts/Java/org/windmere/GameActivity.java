@@ -18,10 +18,12 @@ public final class GameActivity {
     /** Hears every call of the game's. */
     public static volatile Consumer<Call> listener = call -> System.err.println("windmere: " + call);
 
+    private static final long STACK_BYTES = 8L << 20;
     private static final long LONGEST_CLOSING_MILLIS = 5000;
 
     private static boolean loaded;
     private static volatile boolean playing;
+    private static volatile boolean played;
 
     static {
         loadLibrary();
@@ -30,8 +32,17 @@ public final class GameActivity {
     private GameActivity() {}
 
     /** Plays the game. The one argument, if any, names the folder to keep progress in. */
-    public static void main(String[] args) {
-        final Thread game = Thread.currentThread();
+    public static void main(String[] args) throws InterruptedException {
+        start(args.length > 0 ? args[0] : null).join();
+        if (!played) System.exit(1);
+    }
+
+    /** Starts the game on a thread of its own, with as much room for its stack as a native program has. */
+    static Thread start(String folder) {
+        final Thread game = new Thread(null, () -> {
+            played = play(folder);
+            playing = false;
+        }, "game", STACK_BYTES);
         // Ctrl-C and the like end the VM rather than the window: the game saves first, as on closing its window.
         Runtime.getRuntime().addShutdownHook(new Thread(() -> {
             if (!playing) return;
@@ -43,9 +54,8 @@ public final class GameActivity {
             }
         }, "closing"));
         playing = true;
-        final boolean played = play(args.length > 0 ? args[0] : null);
-        playing = false;
-        if (!played) System.exit(1);
+        game.start();
+        return game;
     }
 
     /** Loads the game's library, from beside this class if it is there. */

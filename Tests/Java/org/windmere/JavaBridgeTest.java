@@ -86,8 +86,7 @@ public final class JavaBridgeTest {
         GameActivity.listener = calls::add;
         watchLog();
         check("a device is not Japanese before the game has started", !GameActivity.isJapan());
-        engine = new Thread(() -> GameActivity.main(new String[] {saves.toString()}), "engine");
-        engine.start();
+        engine = GameActivity.start(saves.toString());
 
         expectCall("the start", "VekCallJava", List.of(PublisherActivity.START));
 
