@@ -3,6 +3,7 @@ package org.windmere;
 import java.net.URISyntaxException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.security.CodeSource;
 import java.util.Arrays;
 import java.util.List;
 import java.util.function.Consumer;
@@ -72,10 +73,12 @@ public final class GameActivity {
     }
 
     private static Path besideThisClass() {
+        final CodeSource source = GameActivity.class.getProtectionDomain().getCodeSource();
+        if (source == null) return Path.of(".");
         try {
-            final Path location = Path.of(GameActivity.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+            final Path location = Path.of(source.getLocation().toURI());
             return Files.isDirectory(location) ? location : location.getParent();
-        } catch (URISyntaxException | SecurityException | NullPointerException e) {
+        } catch (URISyntaxException e) {
             return Path.of(".");
         }
     }
