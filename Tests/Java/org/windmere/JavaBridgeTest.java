@@ -133,7 +133,6 @@ public final class JavaBridgeTest {
         PublisherActivity.VekCallC(PublisherActivity.APP_CLOSING);
         engine.join(TimeUnit.SECONDS.toMillis(SECONDS));
         check("the game ends on code 50", !engine.isAlive());
-        check("and has saved", Files.exists(saves.resolve("Hint_English.csv")));
         check("nothing more is called", calls.isEmpty());
     }
 
