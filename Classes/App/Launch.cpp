@@ -13,6 +13,13 @@ void setIcon(Window& window) {
 
 }  // namespace
 
+Platform playersPlatform(std::shared_ptr<JavaBridge> java) {
+    return {.writableDirectory = userDataDirectory("windmere"),
+            .language = systemLanguage(),
+            .audio = std::make_shared<SpeakerOutput>(),
+            .java = std::move(java)};
+}
+
 bool playInWindow(Platform platform) {
     Director engine(std::move(platform), std::make_unique<GameApplication>());
     engine.setView(GameApplication::createView(Window::Mode::FITTED));

@@ -26,6 +26,10 @@ void VekCallC(int code) {
     });
 }
 
+void Java_org_windmere_PublisherActivity_VekCallC(jni::Environment*, jni::Object, jni::Int code) {
+    VekCallC(code);
+}
+
 Vekmanager::~Vekmanager() {
     initVekmanager(nullptr);
 }

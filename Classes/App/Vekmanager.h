@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Prelude.h"
 #include "Classes/Common/Singleton.h"
+#include "Engine/Java/Jni.h"
 
 /// The game's end of the publisher's bridge: short messages go out to the Java side, and numeric codes come back.
 class Vekmanager {
@@ -60,3 +61,6 @@ void VekCallJava(const char* text);
 /// Takes a code from the Java side, on any thread.
 void VekCallC(int code);
 }
+/// `VekCallC`, as the publisher's activity declares it.
+JAVA_NATIVE void Java_org_windmere_PublisherActivity_VekCallC(engine::jni::Environment*, engine::jni::Object,
+                                                              engine::jni::Int code);

@@ -96,6 +96,11 @@ void Director::performOnEngineThread(Callback callback) {
     Window::wakeUp();
 }
 
+bool Director::exists() {
+    const std::lock_guard lock(handOverMutex);
+    return current;
+}
+
 void Director::runHandedOverWork() {
     std::vector<Callback> work;
     {

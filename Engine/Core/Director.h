@@ -66,6 +66,8 @@ public:
     /// Runs a function at the start of the next tick. The one operation that any thread may call, at any time; without
     /// an engine it does nothing.
     static void performOnEngineThread(Callback callback);
+    /// Whether there is an engine, for code on other threads, which may be called before it starts or after it ends.
+    static bool exists();
 
 private:
     void runHandedOverWork();

@@ -7,6 +7,15 @@ namespace engine::utf8 {
 namespace {
 
 constexpr int BITS_PER_CONTINUATION = 6;
+constexpr char32_t FIRST_SURROGATE = 0xD800;
+constexpr char32_t FIRST_LOW_SURROGATE = 0xDC00;
+constexpr char32_t LAST_SURROGATE = 0xDFFF;
+constexpr char32_t FIRST_BEYOND_16_BITS = 0x10000;
+constexpr int BITS_PER_SURROGATE = 10;
+
+bool isSurrogate(char32_t unit) {
+    return unit >= FIRST_SURROGATE && unit <= LAST_SURROGATE;
+}
 
 std::size_t leadingOnes(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte));
@@ -46,6 +55,41 @@ std::string encode(char32_t codePoint) {
         bytes[i] = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
     bytes[0] = static_cast<char>(0xFF00 >> length | codePoint);
+    return bytes;
+}
+
+std::u16string toUtf16(std::string_view text) {
+    std::u16string units;
+    units.reserve(text.size());
+    for (const std::string_view letter : letters(text)) {
+        char32_t value = codePoint(letter);
+        if (isSurrogate(value)) value = REPLACEMENT;
+        if (value < FIRST_BEYOND_16_BITS) {
+            units.push_back(static_cast<char16_t>(value));
+        } else {
+            value -= FIRST_BEYOND_16_BITS;
+            units.push_back(static_cast<char16_t>(FIRST_SURROGATE + (value >> BITS_PER_SURROGATE)));
+            units.push_back(static_cast<char16_t>(FIRST_LOW_SURROGATE + (value & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+std::string fromUtf16(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t value = text[i];
+        const bool pairs = value < FIRST_LOW_SURROGATE && i + 1 < text.size() && text[i + 1] >= FIRST_LOW_SURROGATE &&
+                           text[i + 1] <= LAST_SURROGATE;
+        if (isSurrogate(value) && pairs) {
+            value = FIRST_BEYOND_16_BITS + ((value - FIRST_SURROGATE) << BITS_PER_SURROGATE) +
+                    (text[++i] - FIRST_LOW_SURROGATE);
+        } else if (isSurrogate(value)) {
+            value = REPLACEMENT;
+        }
+        bytes += encode(value);
+    }
     return bytes;
 }
 

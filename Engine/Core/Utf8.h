@@ -14,4 +14,8 @@ std::vector<std::string_view> letters(std::string_view text);
 char32_t codePoint(std::string_view letter);
 std::string encode(char32_t codePoint);
 
+/// For Java, whose strings are UTF-16. Whatever is malformed on either side becomes `REPLACEMENT`.
+std::u16string toUtf16(std::string_view text);
+std::string fromUtf16(std::u16string_view text);
+
 }  // namespace engine::utf8

@@ -4,10 +4,7 @@
 #include "Hosts/Desktop/StandaloneBridge.h"
 
 int main(int argc, char** argv) {
-    Platform platform{.writableDirectory = userDataDirectory("windmere"),
-                      .language = systemLanguage(),
-                      .audio = std::make_shared<SpeakerOutput>(),
-                      .java = std::make_shared<StandaloneBridge>()};
+    Platform platform = playersPlatform(std::make_shared<StandaloneBridge>());
     bool verbose = false;
 
     CLI::App commandLine("Windmere: escape from a toymaker's attic.");
