@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -55,6 +56,32 @@ std::string codeOf(const fs::path& file) {
         }
     }
     return code;
+}
+
+/// Interleaved stereo, as the mixer gets it; empty when nothing can be decoded.
+std::vector<float> decodeWhole(const std::string& bytes) {
+    std::vector<float> samples;
+    const auto decoder = AudioDecoder::open(std::make_shared<const std::string>(bytes));
+    if (!decoder) return samples;
+    constexpr std::size_t CHUNK = SAMPLE_RATE * CHANNELS;
+    for (std::size_t read = CHUNK; read == CHUNK;) {
+        samples.resize(samples.size() + CHUNK);
+        read = decoder->read(std::span(samples).last(CHUNK));
+        samples.resize(samples.size() - CHUNK + read);
+    }
+    return samples;
+}
+
+/// In seconds.
+double lengthOf(const std::vector<float>& samples) {
+    return static_cast<double>(samples.size()) / (SAMPLE_RATE * CHANNELS);
+}
+
+/// Of a stretch of interleaved samples, in dB below full scale.
+float levelOf(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample * sample;
+    return static_cast<float>(10 * std::log10(sum / static_cast<double>(samples.size()) + 1e-12));
 }
 
 /// The file names that the game's code loads. A file name written out in the code counts, and so does a named constant
@@ -198,12 +225,7 @@ private:
         const bool isMp4 = bytes->size() > 8 && bytes->compare(4, 4, "ftyp") == 0;
         if (name.ends_with(".mp3") ? !isMp3 : !isMp4)
             failures.push_back(name + ": its content is not what its ending says");
-        const auto decoder = AudioDecoder::open(std::make_shared<const std::string>(*bytes));
-        if (!decoder) return failures.push_back(name + ": can't be decoded");
-        std::vector<float> samples(SAMPLE_RATE * CHANNELS);
-        std::size_t total = 0;
-        for (std::size_t read = samples.size(); read == samples.size(); total += read) read = decoder->read(samples);
-        if (total == 0) failures.push_back(name + ": no sound in it");
+        if (decodeWhole(*bytes).empty()) failures.push_back(name + ": no sound can be decoded from it");
     }
 
     LogCapture& log;
@@ -263,6 +285,38 @@ TEST_F(Resources, OnlySoundsThatThePlayerCanHearAreShipped) {
         if (!names.contains(entry.path().filename().string())) unheard.push_back(entry.path().filename().string());
     }
     EXPECT_THAT(unheard, testing::IsEmpty());
+}
+
+/// Ten milliseconds of stereo.
+constexpr std::size_t MOMENT = SAMPLE_RATE * CHANNELS / 100;
+/// What a listener takes for silence, in dB.
+constexpr float SILENT = -45;
+
+TEST_F(Resources, EverySoundStartsAtOnceAndNeverClips) {
+    for (const auto& entry : fs::directory_iterator(resources() / "Sound")) {
+        const std::string name = entry.path().filename().string();
+        const std::vector<float> samples = decodeWhole(*FileSystem().read(entry.path()));
+        ASSERT_GT(samples.size(), MOMENT) << name;
+        EXPECT_GT(levelOf(std::span(samples).first(MOMENT)), SILENT - 10) << name << " starts late";
+        const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+        EXPECT_LT(peak, 0.9f) << name << " comes close to clipping";
+    }
+}
+
+TEST_F(Resources, TheRoomLoopsOnWithoutAGapAndTheShortTracksEndInTime) {
+    const auto decoded = [&](const char* name) { return decodeWhole(*director().files().readResource(name)); };
+    const std::vector<float> room = decoded(SoundManager::fileName::BGM_GAME);
+    EXPECT_GE(lengthOf(room), 60);
+    std::vector<float> quiet;
+    for (std::size_t at = 0; at + 50 * MOMENT <= room.size(); at += 50 * MOMENT)
+        quiet.push_back(levelOf(std::span(room).subspan(at, 50 * MOMENT)));
+    EXPECT_GT(std::ranges::min(quiet), SILENT) << "half a second of silence";
+    EXPECT_GT(levelOf(std::span(room).last(MOMENT)), SILENT) << "it fades out before it starts again";
+    const float seam = std::abs(room.front() - room[room.size() - CHANNELS]);
+    EXPECT_LT(seam, 0.05f) << "it clicks where it starts again";
+
+    EXPECT_LE(lengthOf(decoded(SoundManager::fileName::BGM_STAGE_CLEAR)), 8);
+    EXPECT_LE(lengthOf(decoded(SoundManager::fileName::CRY_GIRL_LONG)), 13);
 }
 
 }  // namespace
