@@ -77,6 +77,13 @@ double lengthOf(const std::vector<float>& samples) {
     return static_cast<double>(samples.size()) / (SAMPLE_RATE * CHANNELS);
 }
 
+/// The loudest sample, as a share of full scale.
+float peakOf(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 /// Of a stretch of interleaved samples, in dB below full scale.
 float levelOf(std::span<const float> samples) {
     double sum = 0;
@@ -298,8 +305,7 @@ TEST_F(Resources, EverySoundStartsAtOnceAndNeverClips) {
         const std::vector<float> samples = decodeWhole(*FileSystem().read(entry.path()));
         ASSERT_GT(samples.size(), MOMENT) << name;
         EXPECT_GT(levelOf(std::span(samples).first(MOMENT)), SILENT - 10) << name << " starts late";
-        const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
-        EXPECT_LT(peak, 0.9f) << name << " comes close to clipping";
+        EXPECT_LT(peakOf(samples), 0.9f) << name << " comes close to clipping";
     }
 }
 
@@ -317,6 +323,33 @@ TEST_F(Resources, TheRoomLoopsOnWithoutAGapAndTheShortTracksEndInTime) {
 
     EXPECT_LE(lengthOf(decoded(SoundManager::fileName::BGM_STAGE_CLEAR)), 8);
     EXPECT_LE(lengthOf(decoded(SoundManager::fileName::CRY_GIRL_LONG)), 13);
+}
+
+/// Mixes what plays as a speaker would, and keeps the loudest sample.
+class PeakMeter : public AudioOutput {
+public:
+    void advance(Mixer& mixer, float seconds) override {
+        std::vector<float> samples(static_cast<std::size_t>(seconds * SAMPLE_RATE) * CHANNELS);
+        mixer.mix(samples);
+        peak = std::max(peak, peakOf(samples));
+    }
+
+    float peak = 0;
+};
+
+TEST_F(Resources, AnEffectAskedForAboveFullVolumePlaysNoLouderThanItWasMade) {
+    const auto meter = std::make_shared<PeakMeter>();
+    platform.audio = meter;
+    restart();
+    enterRoom();
+    const char* lid = SoundManager::fileName::DOOR_OPEN_OLD;
+    const float made = peakOf(decodeWhole(*director().files().readResource(lid)));
+    director().audio().stopMusic();
+    play("wait 0.1");
+    meter->peak = 0;
+    SoundManager::getInstance()->soundEffect(lid, 2.0f);
+    play("wait 2.5");
+    EXPECT_NEAR(meter->peak, made, 0.05f);
 }
 
 }  // namespace
