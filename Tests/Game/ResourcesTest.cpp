@@ -46,11 +46,12 @@ std::string codeOf(const fs::path& file) {
     std::string code;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"') {
-            const std::size_t end = text.find('"', i + 1);
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
             code += text.substr(i, end - i + 1);
             i = end;
         } else if (text.compare(i, 2, "//") == 0) {
-            i = text.find('\n', i) - 1;
+            i = std::min(text.find('\n', i), text.size()) - 1;
         } else {
             code += text[i];
         }
