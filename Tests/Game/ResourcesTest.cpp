@@ -7,6 +7,7 @@
 #include "Classes/Manager/ItemManager.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Engine/Audio/Decoders.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/ParticleFile.h"
 #include "Engine/Scene/SceneFile.h"
 #include "Tests/Support/GameTest.h"
@@ -36,8 +37,12 @@ bool isSound(const std::string& name) {
     return endsWith(name, {".mp3", ".m4a"});
 }
 
+bool isFont(const std::string& name) {
+    return endsWith(name, {".ttf", ".otf", ".ttc"});
+}
+
 bool isLoaded(const std::string& name) {
-    return isSound(name) || endsWith(name, {".png", ".jpg", ".plist", ".csb", ".ttf"});
+    return isSound(name) || isFont(name) || endsWith(name, {".png", ".jpg", ".plist", ".csb"});
 }
 
 /// The text of a source file without its comments, which may mention files that nothing loads.
@@ -174,6 +179,11 @@ private:
     std::set<std::string> names;
 };
 
+void forEachNode(const Node& root, const std::function<void(const Node&)>& each) {
+    each(root);
+    for (const RefPtr<Node>& child : root.getChildren()) forEachNode(*child, each);
+}
+
 /// Loads each file the way the game does, and lists what failed, with what the loaders logged.
 class Loader {
 public:
@@ -184,7 +194,7 @@ public:
         if (endsWith(name, {".png", ".jpg"})) return loadPicture(name);
         if (name.ends_with(".plist")) return loadParticles(name);
         if (name.ends_with(".csb")) return loadScene(name);
-        if (name.ends_with(".ttf")) return loadFont(name);
+        if (isFont(name)) return loadFont(name);
         if (isSound(name)) return loadSound(name);
     }
 
@@ -210,15 +220,10 @@ private:
 
     /// Every picture that a scene's nodes show, and so every particle file, is loaded as the scene is built.
     void loadScene(const std::string& name) {
-        const RefPtr<SceneFile> scene = SceneFile::load(name);
-        std::vector<Node*> nodes{scene.get()};
-        while (!nodes.empty()) {
-            Node* node = nodes.back();
-            nodes.pop_back();
-            if (const auto* image = dynamic_cast<ImageView*>(node); image && !image->getTextureName().empty())
+        forEachNode(*RefPtr<SceneFile>(SceneFile::load(name)), [&](const Node& node) {
+            if (const auto* image = dynamic_cast<const ImageView*>(&node); image && !image->getTextureName().empty())
                 load(image->getTextureName());
-            for (const RefPtr<Node>& child : node->getChildren()) nodes.push_back(child.get());
-        }
+        });
     }
 
     void loadFont(const std::string& name) {
@@ -351,6 +356,27 @@ TEST_F(Resources, AnEffectAskedForAboveFullVolumePlaysNoLouderThanItWasMade) {
     SoundManager::getInstance()->soundEffect(lid, 2.0f);
     play("wait 2.5");
     EXPECT_NEAR(meter->peak, made, 0.05f);
+}
+
+TEST_F(Resources, EveryLetterOfEveryTextHasAGlyph) {
+    std::set<std::string> boxes;
+    const auto check = [&](const std::string& text, const std::string& where) {
+        for (const std::string_view letter : utf8::letters(text)) {
+            if (utf8::codePoint(letter) >= U' ' &&
+                !director().fonts().hasGlyph(Constants::Font::OSAKA_MONO, utf8::codePoint(letter)))
+                boxes.insert(std::string(letter) + " in " + where);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(resources())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".csv")) check(*FileSystem().read(entry.path()), name);
+        if (!name.ends_with(".csb")) continue;
+        forEachNode(*RefPtr<SceneFile>(SceneFile::load(name)),
+                    [&](const Node& node) { check(textOf(node).value_or(""), SceneFile::pathOf(node)); });
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(CLASSES))
+        check(codeOf(entry.path()), entry.path().filename());
+    EXPECT_THAT(boxes, testing::IsEmpty());
 }
 
 }  // namespace
