@@ -158,7 +158,7 @@ private:
     }
 
     void readUses(const std::string& owner, const std::string& code) {
-        static const std::regex literal(R"re("([^"\s]+\.\w+)")re");
+        static const std::regex literal(R"re("([\w./-]+\.\w+)")re");
         static const std::regex reference(R"(([=!]=\s*)?\b(\w+)::(\w+)\b(?!::))");
         static const std::regex bareName(R"((?:^|[^:\w])(\w+)\b)");
         forEachMatch(code, literal, [&](const std::smatch& match) {
