@@ -21,6 +21,10 @@ void AudioEngine::setMusicVolume(float volume) {
     mixer.setVolume(music, musicVolume);
 }
 
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
 Mixer::VoiceId AudioEngine::playSoundtrack(const MediaFile& video) {
     auto sound = AudioDecoder::open(video);
     if (sound) output.willPlay(mixer, "");

@@ -25,8 +25,8 @@ public:
     float getMusicVolume() const { return musicVolume; }
     void setMusicVolume(float volume);
 
-    /// For the effects that start from now on.
-    void setEffectsVolume(float volume) { effectsVolume = volume; }
+    /// For the effects that start from now on. Louder than full would clip them.
+    void setEffectsVolume(float volume);
     void playEffect(const std::string& fileName) { start(fileName, effectsVolume, false); }
 
     /// Plays the sound of a video, if it has any, until it ends or is stopped.

@@ -30,6 +30,7 @@ score 0 0 "Drum Roll"
 end_by 7
 
 # Buttons. They are heard all the time, so they keep in the background.
+# Sounds that the game plays at a low volume are made louder, as far as `limit` lets a sharp one go.
 
 effect se_on.mp3 -20
 score 0 0 "Yes"
@@ -41,11 +42,12 @@ effect vanity_btn.mp3 -23
 wood 0 0 0.16 880
 metal 0.035 -12 0.15 2350
 
-effect switching.mp3 -24
+effect switching.mp3 -20
 swish 0 0 0.26 350-2200
 wood 0 -10 0.15 330
 
-effect blink1.mp3
+effect blink1.mp3 -11
+limit 6
 ring 0 0 0.3 700/2600
 ring 0.07 -3 0.35 1568
 
@@ -90,38 +92,44 @@ end_by 5.5
 
 # Doors and drawers.
 
-effect knock.m4a
+effect knock.m4a -18
+limit 2
 for at in 0 0.2; do
     wood $at 0 0.45 310
     ring $at -10 0.5 1480
 done
 
-effect drawer-open1.m4a
+effect drawer-open1.m4a -14
+limit 6
 wood 0 -10 0.15 260
 swish 0 1 0.42 180-1500 tremolo 38 60
 wood 0.36 -2 0.3 190
 
-effect door_open.mp3
+effect door_open.mp3 -18
+limit 3
 metal 0 -6 0.15 1250
 wood 0.09 -2 0.25 240
 creak 0.16 0 0.6 70/150 820
 
-effect door_open_light.mp3
+effect door_open_light.mp3 -16
+limit 4
 metal 0 -3 0.12 2100
 creak 0.05 -1 0.32 190/330 1300
 
-effect door_close_light.m4a -19
+effect door_close_light.m4a -18
+limit 3
 wood 0 0 0.7 235
 metal 0.045 -11 0.12 1700
 
-effect door_open_old.mp3 -21
+effect door_open_old.mp3 -18
 wood 0 -3 0.45 130
 creak 0.05 -2 0.9 22/75 560
 creak 0.8 0 1.1 120:48 690
 
 # Tools and toys.
 
-effect dial.m4a
+effect dial.m4a -16
+limit 6
 for at in 0 0.05 0.1; do
     metal $at -3 0.09 1450
     wood $at -5 0.1 520
@@ -139,7 +147,8 @@ for at in 0 0.27; do
     metal "$(calc "$at + 0.1")" -3 0.2 2900
 done
 
-effect dhukushi.mp3
+effect dhukushi.mp3 -18
+limit 3
 # One stout blow, which serves an axe, a scoop and a corkscrew.
 swish 0 -9 0.09 900-5000
 ring 0.06 0 0.5 210/50
@@ -147,6 +156,7 @@ wood 0.06 -1 0.6 370
 burst 0.07 -4 0.55 500-3500
 
 effect cracker2.mp3
+limit 3
 burst 0 0 0.7 300-9000
 ring 0 -3 0.5 340/70
 burst 0.03 -16 0.9 1500-6000
@@ -166,7 +176,8 @@ swish 0 -8 0.75 1200-7000 tremolo 23 80
 for at in 0 0.05 0.08 0.17 0.2 0.29 0.36 0.38; do burst $at -2 0.09 1500-8000; done
 for at in 0.12 0.25 0.33 0.46 0.51 0.6 0.68; do burst $at -6 0.12 700-4000; done
 
-effect clock_bell.mp3
+effect clock_bell.mp3 -11
+limit 3
 score 0 0 "Bell"
 end_by 1.9
 
@@ -174,7 +185,7 @@ effect recorder.mp3
 score 0 0 "Snake Charm"
 end_by 1.5
 
-effect powerdown07.mp3
+effect powerdown07.mp3 -14
 tone 0 0 1.3 triangle 900:60 tremolo 13 55 fade t 0 1.3 0.7
 tone 0 -12 1.3 square 450:30 lowpass 1800 fade t 0 1.3 0.9
 
@@ -204,7 +215,8 @@ effect jump.mp3
 tone 0 0 0.42 triangle 170/720 tremolo 26 60 fade t 0 0.42 0.3
 ring 0 -4 0.25 140/80
 
-effect collision.mp3
+effect collision.mp3 -18
+limit 3
 wood 0 0 0.5 590
 ring 0 -2 0.8 480/140
 
