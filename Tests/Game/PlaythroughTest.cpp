@@ -56,6 +56,9 @@ Walkthrough readWalkthrough(const std::string& name) {
     return walkthrough;
 }
 
+/// The widest that a hint's text may be laid out.
+constexpr float HINT_WIDTH = 620;
+
 /// Ids from here on in a hint's list are hints.
 constexpr int FIRST_HINT_ID = 3000;
 
@@ -178,6 +181,7 @@ protected:
         const Offer offer = offered();
         play("java 1; settle");
         EXPECT_EQ(textOf(requireNode("HintViewLayer/no")), std::to_string(offer.id));
+        EXPECT_LT(requireNode("HintViewLayer/hintTexture/hintText").getContentSize().width, HINT_WIDTH) << offer.id;
         play("tap HintViewLayer/hintTexture/close; settle");
         return offer;
     }
