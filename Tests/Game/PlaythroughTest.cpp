@@ -156,6 +156,7 @@ protected:
         }
     }
 
+    /// The room opens on its front wall.
     void relaunchAt(const std::string& wall) {
         restart();
         play("settle; tap TitleScene/fade; settle");
@@ -188,7 +189,7 @@ protected:
 
     /// Every spot on show, in the room and in every close-up, can be reached by a finger while all six slots of the
     /// item bar show, as they do with six items held.
-    void tapEverySpot() {
+    void checkThatEverySpotCanBeReached() {
         for (int slot = 1; slot <= ItemListLayer::slotCount; ++slot) {
             requireNode("ItemListLayer/itemList/item" + std::to_string(slot)).setVisible(true);
         }
@@ -198,10 +199,9 @@ protected:
         }
         for (const std::string& name : closeUpNames()) {
             play("open " + name + "; settle");
-            if (topLayerName() == name) checkSpotsOfTopLayer();
-            for (int layers = 0; layers < 5 && topLayerName() != "HomeLayer"; ++layers) {
-                GameScene::current()->removeObjectLayer();
-            }
+            if (topLayerName() != name) continue;
+            checkSpotsOfTopLayer();
+            GameScene::current()->removeObjectLayer();
             play("wait 0.1");
         }
     }
@@ -273,7 +273,7 @@ TEST_P(EverySpotTest, CanBeTappedBeforeEachStepWithAFullItemBar) {
     playWithKills(readWalkthrough(GetParam()), [this](const Step& step, const TakeStep& takeStep) {
         onCopyOfSaves(step.wall, [this] {
             relaunchAt("front");
-            tapEverySpot();
+            checkThatEverySpotCanBeReached();
         });
         takeStep();
     });
