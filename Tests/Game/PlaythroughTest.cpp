@@ -182,7 +182,10 @@ protected:
         const Offer offer = offered();
         play("java 1; settle");
         EXPECT_EQ(textOf(requireNode("HintViewLayer/no")), std::to_string(offer.id));
-        EXPECT_LT(requireNode("HintViewLayer/hintTexture/hintText").getContentSize().width, HINT_WIDTH) << offer.id;
+        const Node& text = requireNode("HintViewLayer/hintTexture/hintText");
+        EXPECT_LT(text.getContentSize().width, HINT_WIDTH) << offer.id;
+        EXPECT_THAT(textOf(text), testing::Optional(testing::Not(testing::HasSubstr("*"))))
+            << "a comma in " << offer.id;
         play("tap HintViewLayer/hintTexture/close; settle");
         return offer;
     }
