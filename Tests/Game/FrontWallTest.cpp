@@ -36,10 +36,30 @@ TEST_F(FrontWallTest, AKillWhileSwappingHammersKeepsTheRealOne) {
     play("expect used 1018; expect held 1019");
 }
 
-TEST_F(FrontWallTest, AKillWhileSpendingTheRollerKeepsTheGlobePainted) {
-    killAfterFirstSave("given done 2027; given got 1010; open PlanetInside; select 1010", "tap PlanetInside/front/red");
-    play("expect used 1010; expect done 2026");
+/// The red roller paints the globe and the sign, and goes with the second coat.
+struct SecondCoat {
+    std::string firstCoat;
+    std::string spot;
+    std::string coat;
+};
+
+void PrintTo(const SecondCoat& coat, std::ostream* out) {
+    *out << coat.spot;
 }
+
+class SecondCoatTest : public FrontWallTest, public testing::WithParamInterface<SecondCoat> {};
+
+TEST_P(SecondCoatTest, AKillWhileSpendingTheRollerKeepsTheCoat) {
+    const auto& [firstCoat, spot, coat] = GetParam();
+    const std::string layer = spot.substr(0, spot.find('/'));
+    killAfterFirstSave("given done " + firstCoat + "; given got 1010; open " + layer + "; select 1010", "tap " + spot);
+    play("expect used 1010; expect done " + coat);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondCoatTest,
+                         testing::Values(SecondCoat{"2027", "PlanetInside/front/red", "2026"},
+                                         SecondCoat{"2026", "Sign/front/mark", "2027"}),
+                         [](const auto& info) { return info.param.spot.substr(0, info.param.spot.find('/')); });
 
 TEST_F(FrontWallTest, TarosIntroductionLeavesInTheDarkAndEndsInTheTutorial) {
     enterRoom();
