@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -24,7 +25,26 @@ void setHasEventQueue(bool exists) {
     hasEventQueue = exists;
 }
 
+bool hasVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+/// Unless the user has chosen a driver, tries only the kinds of display that the environment leads to: a display
+/// server that is not there may have its library complain on the terminal.
+bool chooseDisplayDriver() {
+    if (hasVariable("SDL_VIDEODRIVER") || hasVariable("WAYLAND_DISPLAY")) return true;
+    if (!hasVariable("DISPLAY")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return true;
+}
+
 bool startVideo(Window::Mode mode) {
+    constexpr char NO_DISPLAY[] = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    if (mode != Window::Mode::OFFSCREEN && !chooseDisplayDriver()) {
+        SDL_SetError("%s", NO_DISPLAY);
+        return false;
+    }
     // The mouse is one finger and a touch screen several: neither should be reported as the other as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -41,7 +61,7 @@ bool startVideo(Window::Mode mode) {
     if (mode != Window::Mode::FITTED || (chosen && *chosen) || (driver != "offscreen" && driver != "dummy"))
         return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    SDL_SetError("%s", NO_DISPLAY);
     return false;
 }
 
