@@ -67,9 +67,11 @@ std::vector<std::string> environmentWith(const Environment& changes) {
 /// A program started by the test, ended by it if it is still running when this goes.
 class Process {
 public:
-    /// `keepOpen` is a descriptor that the program inherits.
+    /// Standard error goes to `errors`, and standard output to `output`. `keepOpen` is a descriptor that the program
+    /// inherits.
     Process(const std::vector<std::string>& arguments, const Environment& changes,
-            const std::filesystem::path& workingDirectory, const std::filesystem::path& errors, int keepOpen = -1) {
+            const std::filesystem::path& workingDirectory, const std::filesystem::path& errors,
+            const std::filesystem::path& output = "/dev/null", int keepOpen = -1) {
         std::vector<std::string> variables = environmentWith(changes);
         std::vector<char*> argv;
         std::vector<char*> envp;
@@ -77,15 +79,21 @@ public:
         for (std::string& variable : variables) envp.push_back(variable.data());
         argv.push_back(nullptr);
         envp.push_back(nullptr);
-        const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const auto openToWrite = [](const std::filesystem::path& path) {
+            return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        };
+        const int errorFile = openToWrite(errors);
+        const int outputFile = openToWrite(output);
         id = fork();
         if (id == 0) {
             if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
-            if (chdir(workingDirectory.c_str()) == 0 && dup2(errorFile, STDERR_FILENO) >= 0)
+            if (chdir(workingDirectory.c_str()) == 0 && dup2(errorFile, STDERR_FILENO) >= 0 &&
+                dup2(outputFile, STDOUT_FILENO) >= 0)
                 execvpe(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         close(errorFile);
+        close(outputFile);
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -125,7 +133,7 @@ public:
         server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
                                                                     "-screen", "0", DISPLAY_SIZE, "-nolisten", "tcp"},
                                            Environment{{"LD_PRELOAD", ""}}, folder.path(), folder.path() / "xvfb.log",
-                                           pipe[1]);
+                                           "/dev/null", pipe[1]);
         ::close(pipe[1]);
         std::string number;
         for (char digit; read(pipe[0], &digit, 1) == 1 && digit != '\n';) number += digit;
@@ -305,14 +313,44 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
     }
 }
 
-TEST(DesktopProgram, WithoutADisplaySaysSoAndFails) {
-    TemporaryDirectory home;
-    Process game({WINDMERE_PROGRAM},
-                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"HOME", home.path()}},
-                 home.path(), home.path() / "errors.txt");
-    EXPECT_THAT(game.waitForExit(10s), testing::Optional(testing::Ne(0)));
-    EXPECT_EQ(readFile(home.path() / "errors.txt"),
-              "error: can't open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n");
+struct Invocation {
+    std::vector<std::string> options;
+    bool succeeds;
+    /// What standard output contains.
+    std::string output;
+    /// Lines of standard error, each of which it must contain.
+    std::vector<std::string> errors;
+};
+
+TEST(DesktopProgram, AnswersOnTheTerminalWithoutADisplay) {
+    constexpr char NO_DISPLAY[] =
+        "error: can't open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    const Invocation runs[] = {
+        {{}, false, "", {NO_DISPLAY}},
+        {{"--verbose"}, false, "", {"Windmere is starting", NO_DISPLAY}},
+        {{"--save-dir", "saves", "--language", "9"}, false, "", {NO_DISPLAY}},
+        {{"--version"}, true, "Windmere 1.0.0", {}},
+        {{"--help"}, true, "--save-dir DIR", {}},
+        {{"--language", "nine"}, false, "", {"--language = nine", "--help"}},
+    };
+    for (const Invocation& run : runs) {
+        SCOPED_TRACE(testing::PrintToString(run.options));
+        TemporaryDirectory home;
+        std::vector<std::string> arguments{WINDMERE_PROGRAM};
+        arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+        Process game(arguments,
+                     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"HOME", home.path()}},
+                     home.path(), home.path() / "errors.txt", home.path() / "output.txt");
+        const auto exitCode = game.waitForExit(10s);
+        ASSERT_TRUE(exitCode.has_value());
+        EXPECT_EQ(*exitCode == 0, run.succeeds) << *exitCode;
+        EXPECT_THAT(readFile(home.path() / "output.txt"), testing::HasSubstr(run.output));
+        const std::string errors = readFile(home.path() / "errors.txt");
+        EXPECT_EQ(std::ranges::count(errors, '\n'), std::ssize(run.errors)) << errors;
+        for (const std::string& line : run.errors) EXPECT_THAT(errors, testing::HasSubstr(line));
+        EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "it saved without playing";
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "saves")) << "it saved without playing";
+    }
 }
 
 }  // namespace

@@ -48,4 +48,40 @@ TEST(SearchPaths, EarlierFolderWinsAndTheResourceFolderComesFirst) {
     EXPECT_EQ(files.findResource("none.png"), std::nullopt);
 }
 
+struct Locale {
+    const char* lang;
+    const char* messages;
+    const char* all;
+    Language expected;
+};
+
+TEST(SystemLanguage, FollowsTheLocaleAsItsVariablesRank) {
+    constexpr const char* VARIABLES[] = {"LANG", "LANGUAGE", "LC_MESSAGES", "LC_ALL"};
+    std::map<std::string, std::optional<std::string>> before;
+    for (const char* variable : VARIABLES) {
+        const char* value = std::getenv(variable);
+        before[variable] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    const Locale locales[] = {
+        {"ja_JP.UTF-8", "", "", Language::JAPANESE},
+        {"ko_KR.UTF-8", "", "", Language::KOREAN},
+        {"en_GB.UTF-8", "", "", Language::ENGLISH},
+        {"de_DE@euro", "", "", Language::ENGLISH},
+        {"C", "", "", Language::ENGLISH},
+        {"en_GB.UTF-8", "ja_JP.UTF-8", "", Language::JAPANESE},
+        {"ja_JP.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", Language::KOREAN},
+        {"ko_KR.UTF-8", "en_GB.UTF-8", "", Language::ENGLISH},
+    };
+    for (const Locale& locale : locales) {
+        SCOPED_TRACE(std::string(locale.lang) + " " + locale.messages + " " + locale.all);
+        setenv("LANG", locale.lang, 1);
+        setenv("LANGUAGE", "", 1);
+        setenv("LC_MESSAGES", locale.messages, 1);
+        setenv("LC_ALL", locale.all, 1);
+        EXPECT_EQ(systemLanguage(), locale.expected);
+    }
+    for (const auto& [variable, value] : before)
+        value ? setenv(variable.c_str(), value->c_str(), 1) : unsetenv(variable.c_str());
+}
+
 }  // namespace
