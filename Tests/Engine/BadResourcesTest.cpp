@@ -62,7 +62,7 @@ struct Case {
     Damage damage;
     /// What shows the file: it is played, and then drawn.
     const char* script;
-    /// What the one error says, besides the file's name.
+    /// What the one error says besides the file's name, such as the node that wanted it.
     const char* alsoNamed = "";
 };
 
@@ -77,14 +77,14 @@ const Case CASES[] = {
     {"SceneFileCut", "CreditScene.csb", cutInHalf, CREDITS},
     {"SceneFileNoise", "CreditScene.csb", noise, CREDITS},
     {"SceneFileNodeWithoutPosition", "CreditScene.csb", nodeWithoutPosition, CREDITS, "CreditScene.csb/sentence"},
-    {"PictureMissing", "CreditScene-1.png", missing, CREDITS},
-    {"PictureCut", "CreditScene-1.png", cutInHalf, CREDITS},
-    {"PictureNoise", "CreditScene-1.png", noise, CREDITS},
-    {"BackgroundCut", "CreditScene-0.jpg", cutInHalf, CREDITS},
-    {"BackgroundNoise", "CreditScene-0.jpg", noise, CREDITS},
-    {"ParticleFileMissing", "indicator.plist", missing, ROOM},
-    {"ParticleFileCut", "indicator.plist", cutInHalf, ROOM},
-    {"ParticleFileNoise", "indicator.plist", noise, ROOM},
+    {"PictureMissing", "CreditScene-1.png", missing, CREDITS, "for CreditScene.csb/sentence"},
+    {"PictureCut", "CreditScene-1.png", cutInHalf, CREDITS, "for CreditScene.csb/sentence"},
+    {"PictureNoise", "CreditScene-1.png", noise, CREDITS, "for CreditScene.csb/sentence"},
+    {"BackgroundCut", "CreditScene-0.jpg", cutInHalf, CREDITS, "for CreditScene.csb"},
+    {"BackgroundNoise", "CreditScene-0.jpg", noise, CREDITS, "for CreditScene.csb"},
+    {"ParticleFileMissing", "indicator.plist", missing, ROOM, "for GameScene.csb/"},
+    {"ParticleFileCut", "indicator.plist", cutInHalf, ROOM, "for GameScene.csb/"},
+    {"ParticleFileNoise", "indicator.plist", noise, ROOM, "for GameScene.csb/"},
     {"FontMissing", "font_1_kokugl_1.15_rls.ttf", missing, STORY},
     {"FontCut", "font_1_kokugl_1.15_rls.ttf", cutInHalf, STORY},
     {"FontNoise", "font_1_kokugl_1.15_rls.ttf", noise, STORY},
