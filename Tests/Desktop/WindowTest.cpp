@@ -36,6 +36,9 @@ constexpr int DISPLAY_HEIGHT = 800;
 /// Wider than tall, so that the picture has bars at its sides.
 constexpr int WIDE_WIDTH = 900;
 constexpr int WIDE_HEIGHT = 600;
+/// For a build with LeakSanitizer. SDL starts libdbus for the desktop's services, and libdbus keeps buffers that only
+/// its own shutdown frees, which SDL leaves to the program. The game's own leaks are still found.
+constexpr char LEAK_SUPPRESSIONS[] = "suppressions=" DESKTOP_TESTS_DIR "/libdbus.supp:print_suppressions=0";
 
 bool eventually(const std::function<bool()>& holds, Seconds limit) {
     for (const auto end = std::chrono::steady_clock::now() + limit; !holds();) {
@@ -211,6 +214,7 @@ protected:
     void start(Environment changes = {}) {
         std::filesystem::create_directories(home.path() / "elsewhere");
         changes.merge(Environment{{"DISPLAY", display.getName()},
+                                  {"LSAN_OPTIONS", LEAK_SUPPRESSIONS},
                                   {"WAYLAND_DISPLAY", ""},
                                   {"HOME", home.path()},
                                   {"XDG_DATA_HOME", home.path() / "data"},
@@ -219,9 +223,15 @@ protected:
                                   {"LC_MESSAGES", ""}});
         game = std::make_unique<Process>(std::vector<std::string>{WINDMERE_PROGRAM}, changes, home.path() / "elsewhere",
                                          errors());
-        window = display.xdotool("search --sync --onlyvisible --name '^Windmere$'");
-        window = window.substr(0, window.find('\n'));
-        ASSERT_FALSE(window.empty()) << readFile(errors());
+        // A search fails outright when a window that it walks past goes meanwhile, as SDL's short-lived ones do.
+        const bool found = eventually(
+            [&] {
+                window = display.xdotool("search --onlyvisible --name '^Windmere$'");
+                window = window.substr(0, window.find('\n'));
+                return !window.empty() || !game->isRunning();
+            },
+            60s);
+        ASSERT_TRUE(found && !window.empty()) << readFile(errors());
     }
 
     WindowSize windowSize() const {
@@ -259,7 +269,7 @@ protected:
 
 TEST_F(DesktopGame, NewPlayerClicksIntoTheRoomAndClosingTheWindowKeepsProgress) {
     const Targets targets = findTargets();
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const WindowSize opened = windowSize();
     EXPECT_LE(opened.height, DISPLAY_HEIGHT);
     EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, SCREEN.width / SCREEN.height, 0.01);
@@ -305,7 +315,7 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove_all(saves());
-        start();
+        ASSERT_NO_FATAL_FAILURE(start());
         std::this_thread::sleep_for(1s);
         kill(game->getId(), signal);
         EXPECT_EQ(game->waitForExit(10s), 0);
@@ -315,6 +325,8 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
 
 struct Invocation {
     std::vector<std::string> options;
+    /// A display that no server answers at, or none.
+    std::string display;
     bool succeeds;
     /// What standard output contains.
     std::string output;
@@ -326,26 +338,31 @@ TEST(DesktopProgram, AnswersOnTheTerminalWithoutADisplay) {
     constexpr char NO_DISPLAY[] =
         "error: can't open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
     const Invocation runs[] = {
-        {{}, false, "", {NO_DISPLAY}},
-        {{"--verbose"}, false, "", {"Windmere is starting", NO_DISPLAY}},
-        {{"--save-dir", "saves", "--language", "9"}, false, "", {NO_DISPLAY}},
-        {{"--version"}, true, "Windmere 1.0.0", {}},
-        {{"--help"}, true, "--save-dir DIR", {}},
-        {{"--language", "nine"}, false, "", {"--language = nine", "--help"}},
+        {{}, "", false, "", {NO_DISPLAY}},
+        {{}, ":4321", false, "", {"error: can't open a window: no X server answers at DISPLAY=:4321"}},
+        {{"--verbose"}, "", false, "", {"Windmere is starting", NO_DISPLAY}},
+        {{"--save-dir", "saves", "--language", "9"}, "", false, "", {NO_DISPLAY}},
+        {{"--version"}, "", true, "Windmere 1.0.0", {}},
+        {{"--help"}, "", true, "--save-dir DIR", {}},
+        {{"--language", "nine"}, "", false, "", {"--language = nine", "--help"}},
     };
     for (const Invocation& run : runs) {
-        SCOPED_TRACE(testing::PrintToString(run.options));
+        SCOPED_TRACE(testing::PrintToString(run.options) + " at DISPLAY=" + run.display);
         TemporaryDirectory home;
         std::vector<std::string> arguments{WINDMERE_PROGRAM};
         arguments.insert(arguments.end(), run.options.begin(), run.options.end());
         Process game(arguments,
-                     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"HOME", home.path()}},
+                     {{"DISPLAY", run.display},
+                      {"WAYLAND_DISPLAY", ""},
+                      {"XDG_RUNTIME_DIR", ""},
+                      {"HOME", home.path()},
+                      {"LSAN_OPTIONS", LEAK_SUPPRESSIONS}},
                      home.path(), home.path() / "errors.txt", home.path() / "output.txt");
         const auto exitCode = game.waitForExit(10s);
-        ASSERT_TRUE(exitCode.has_value());
+        const std::string errors = readFile(home.path() / "errors.txt");
+        ASSERT_TRUE(exitCode.has_value()) << errors;
         EXPECT_EQ(*exitCode == 0, run.succeeds) << *exitCode;
         EXPECT_THAT(readFile(home.path() / "output.txt"), testing::HasSubstr(run.output));
-        const std::string errors = readFile(home.path() / "errors.txt");
         EXPECT_EQ(std::ranges::count(errors, '\n'), std::ssize(run.errors)) << errors;
         for (const std::string& line : run.errors) EXPECT_THAT(errors, testing::HasSubstr(line));
         EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "it saved without playing";
