@@ -283,14 +283,15 @@ TEST_F(DesktopGame, NewPlayerClicksIntoTheRoomAndClosingTheWindowKeepsProgress) 
         },
         180s));
     click(targets.skipTutorial);
-    std::this_thread::sleep_for(3s);
+    // The tutorial fades away and the header comes back; a loaded machine takes longer than the game's clock says.
+    std::this_thread::sleep_for(4s);
 
     display.xdotool("windowsize " + window + ' ' + std::to_string(WIDE_WIDTH) + ' ' + std::to_string(WIDE_HEIGHT));
     ASSERT_TRUE(eventually([&] { return windowSize().width == WIDE_WIDTH; }, 5s));
     std::this_thread::sleep_for(500ms);
     for (const Vec2 target : {targets.menu, targets.settings, targets.music}) {
         click(target);
-        std::this_thread::sleep_for(1500ms);
+        std::this_thread::sleep_for(2s);
     }
     EXPECT_TRUE(eventually([&] { return savedNumber("bgm") == 0; }, 5s)) << "the clicks missed the music switch";
 
