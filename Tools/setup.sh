@@ -12,7 +12,7 @@ GAME_PACKAGES=(cmake ninja-build g++ pkg-config
     libbox2d-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
     librsvg2-dev libcairo2-dev libpng-dev libjpeg-dev
     fonts-mplus fonts-wqy-microhei libegl-mesa0 libgl1-mesa-dri)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool default-jdk-headless clang-format)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool libx11-dev default-jdk-headless clang-format)
 
 install_missing() {
     local package missing=() sudo=()

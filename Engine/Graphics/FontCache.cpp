@@ -16,12 +16,13 @@ constexpr int LARGEST_FONT_SIZE = 512;
 constexpr int MEASURING_SIZE = 128;
 }  // namespace
 
-/// One open font file.
+/// One font file, read whole so that it comes through the engine's file system like every other resource.
 class FontCache::Face {
 public:
-    explicit Face(const std::filesystem::path& path) {
+    explicit Face(std::string fileBytes) : bytes(std::move(fileBytes)) {
         TTF_Init();
-        font = TTF_OpenFont(path.c_str(), size);
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (source) font = TTF_OpenFontRW(source, /*freesrc=*/1, size);
         if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     }
     Face(const Face&) = delete;
@@ -44,6 +45,8 @@ public:
     }
 
 private:
+    /// The font reads from these for as long as it is open.
+    std::string bytes;
     TTF_Font* font = nullptr;
     int size = MEASURING_SIZE;
 };
@@ -84,9 +87,9 @@ Image FontCache::rasterise(std::string_view line, const Font& font) {
 FontCache::Face* FontCache::open(const std::string& fontFile) {
     const auto [entry, isNew] = faces.try_emplace(fontFile);
     if (!isNew || fontFile.empty()) return entry->second.get();
-    const auto path = files.requireResource(fontFile);
-    if (!path) return nullptr;
-    auto face = std::make_unique<Face>(*path);
+    auto bytes = files.readResource(fontFile);
+    if (!bytes) return nullptr;
+    auto face = std::make_unique<Face>(std::move(*bytes));
     if (face->isOpen()) {
         entry->second = std::move(face);
     } else {

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view JPEG_END = "\xff\xd9";
+
 /// Left to itself SDL_image sets its decoders up on first use, which is not safe from two threads.
 void prepareDecoders() {
     static std::once_flag once;
@@ -25,7 +27,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     prepareDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    const Surface surface(IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source));
+    const bool isJpeg = IMG_isJPG(source);
+    // The JPEG decoder makes up grey for what a cut file lacks, and only warns; its end marker shows that it is whole.
+    const bool isCut = isJpeg && !bytes.ends_with(JPEG_END);
+    const Surface surface(isCut ? nullptr : isJpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source));
     SDL_RWclose(source);
     return surface ? fromSurface(*surface) : std::nullopt;
 }

@@ -38,7 +38,7 @@ void Texture::load() {
 }
 
 void Texture::accept(std::optional<Image> decoded) {
-    if (!decoded) cache.reportDamaged(name);
+    if (!decoded) cache.reportDamaged(*this);
     size = decoded ? decoded->getSize() : Size{};
     lastUsed = cache.getFrame();
     if (!isLoaded()) image = std::move(decoded);

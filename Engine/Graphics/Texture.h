@@ -10,8 +10,8 @@ class TextureCache;
 /// A picture file. It is decoded when it is first needed, and again if the cache has dropped it since.
 class Texture : public Ref {
 public:
-    Texture(TextureCache& cache, std::string name, std::filesystem::path path)
-        : cache(cache), name(std::move(name)), path(std::move(path)) {}
+    Texture(TextureCache& cache, std::string name, std::filesystem::path path, std::string wantedBy)
+        : cache(cache), name(std::move(name)), path(std::move(path)), wantedBy(std::move(wantedBy)) {}
 
     const std::string& getName() const { return name; }
     /// In pixels; zero for a picture that can't be decoded.
@@ -32,6 +32,8 @@ private:
     TextureCache& cache;
     std::string name;
     std::filesystem::path path;
+    /// What first asked for the picture, which it is decoded long after.
+    std::string wantedBy;
     std::optional<Size> size;
     /// Decoded, but not uploaded yet.
     std::optional<Image> image;

@@ -8,10 +8,14 @@
 namespace engine {
 
 Texture* TextureCache::get(const std::string& name) {
-    if (const auto known = textures.find(name); known != textures.end()) return known->second;
+    if (const auto known = textures.find(name); known != textures.end()) {
+        // Pictures loaded ahead are wanted by nothing in particular until they are used.
+        if (known->second->wantedBy.empty()) known->second->wantedBy = files.getRequester();
+        return known->second;
+    }
     const auto path = files.requireResource(name);
     if (!path) return nullptr;
-    return textures[name] = new Texture(*this, name, *path);
+    return textures[name] = new Texture(*this, name, *path, files.getRequester());
 }
 
 void TextureCache::addImageAsync(const std::string& name, Completion completion) {
@@ -80,8 +84,8 @@ std::optional<Image> TextureCache::decode(const std::filesystem::path& path) con
     return bytes ? Image::decode(*bytes) : std::nullopt;
 }
 
-void TextureCache::reportDamaged(const std::string& name) {
-    files.reportBadResource(name, "not a picture that can be decoded");
+void TextureCache::reportDamaged(const Texture& texture) {
+    files.reportBadResource(texture.name, "not a picture that can be decoded", texture.wantedBy);
 }
 
 }  // namespace engine

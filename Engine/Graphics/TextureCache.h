@@ -42,7 +42,7 @@ private:
     };
 
     std::optional<Image> decode(const std::filesystem::path& path) const;
-    void reportDamaged(const std::string& name);
+    void reportDamaged(const Texture& texture);
     std::uint64_t getFrame() const { return frame; }
     void runLoader(const std::stop_token& stop);
 

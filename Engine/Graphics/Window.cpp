@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -24,7 +25,22 @@ void setHasEventQueue(bool exists) {
     hasEventQueue = exists;
 }
 
+bool hasVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 bool startVideo(Window::Mode mode) {
+    constexpr char NO_DISPLAY[] = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    // Unless the user has chosen a driver, only the display that the environment leads to is tried: the libraries of
+    // display servers that are not there complain on the terminal.
+    const bool onX =
+        mode != Window::Mode::OFFSCREEN && !hasVariable("SDL_VIDEODRIVER") && !hasVariable("WAYLAND_DISPLAY");
+    if (onX && !hasVariable("DISPLAY")) {
+        SDL_SetError("%s", NO_DISPLAY);
+        return false;
+    }
+    if (onX) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // The mouse is one finger and a touch screen several: neither should be reported as the other as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -33,7 +49,10 @@ bool startVideo(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (mode != Window::Mode::FITTED) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (mode == Window::Mode::OFFSCREEN) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (onX) SDL_SetError("no X server answers at DISPLAY=%s", std::getenv("DISPLAY"));
+        return false;
+    }
 
     // Without a display SDL falls back on a driver that shows nothing, which is no use to a player.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -41,7 +60,7 @@ bool startVideo(Window::Mode mode) {
     if (mode != Window::Mode::FITTED || (chosen && *chosen) || (driver != "offscreen" && driver != "dummy"))
         return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    SDL_SetError("%s", NO_DISPLAY);
     return false;
 }
 

@@ -96,11 +96,36 @@ void readContent(Node& node, const Json& description) {
     }
 }
 
+/// How a path names a node among its siblings.
+std::string stepTo(const std::string& name, int tag) {
+    return name.empty() ? '#' + std::to_string(tag) : name;
+}
+
+int tagOf(const Json& description) {
+    return static_cast<int>(number(description, "tag", Node::NO_TAG));
+}
+
+/// Lets a picture or a particle file that can't be used name the node that wanted it, while the file is read.
+class Requester {
+public:
+    Requester() : files(director().files()), before(files.getRequester()) {}
+    Requester(const Requester&) = delete;
+    Requester& operator=(const Requester&) = delete;
+    ~Requester() { files.setRequester(before); }
+
+    void set(std::string path) { files.setRequester(std::move(path)); }
+
+private:
+    FileUtils& files;
+    std::string before;
+};
+
 /// `reading` follows the node being read, for the sake of the error.
-void read(Node& node, const Json& description, Node*& reading) {
+void read(Node& node, const Json& description, Node*& reading, Requester& requester) {
     reading = &node;
     node.setName(description.value("name", ""));
-    node.setTag(static_cast<int>(number(description, "tag", Node::NO_TAG)));
+    node.setTag(tagOf(description));
+    requester.set(SceneFile::pathOf(node));
     node.setPosition(pair<Vec2>(description.at("position")));
     node.setContentSize(pair<Size>(description.at("size")));
     node.setAnchorPoint(pair<Vec2>(description.at("anchor")));
@@ -114,9 +139,11 @@ void read(Node& node, const Json& description, Node*& reading) {
     if (!description.contains("children")) return;
     for (const Json& childDescription : description.at("children")) {
         reading = &node;
+        requester.set(SceneFile::pathOf(node) + '/' +
+                      stepTo(childDescription.value("name", ""), tagOf(childDescription)));
         Node* child = createOfKind(childDescription.value("kind", "image"), childDescription);
         node.addChild(child);
-        read(*child, childDescription, reading);
+        read(*child, childDescription, reading, requester);
     }
 }
 
@@ -135,7 +162,8 @@ SceneFile* SceneFile::parse(const std::string& fileName, const std::string& byte
         BoundedParser parser(document, bytes.size());
         if (!Json::sax_parse(bytes, &parser, Json::input_format_t::cbor)) throw std::runtime_error("not a scene file");
         if (document.at("format") != FORMAT) throw std::runtime_error("unknown format");
-        read(*root, document.at("root"), reading);
+        Requester requester;
+        read(*root, document.at("root"), reading, requester);
         return root;
     } catch (const std::exception& error) {
         director().files().reportBadResource(fileName, "damaged at " + pathOf(*reading) + ": " + error.what());
@@ -159,7 +187,7 @@ SceneFile* SceneFile::createStandIn(const std::string& fileName) {
 
 std::string SceneFile::pathOf(const Node& node) {
     if (const auto* root = dynamic_cast<const SceneFile*>(&node)) return root->fileName;
-    const std::string step = node.getName().empty() ? '#' + std::to_string(node.getTag()) : node.getName();
+    const std::string step = stepTo(node.getName(), node.getTag());
     return node.getParent() ? pathOf(*node.getParent()) + '/' + step : step;
 }
 

@@ -39,8 +39,10 @@ std::optional<std::string> FileUtils::readResource(const std::string& name) {
     return bytes;
 }
 
-void FileUtils::reportBadResource(const std::string& name, const std::string& problem) {
-    if (reportedResources.insert(name).second) logError("%s: %s", name.c_str(), problem.c_str());
+void FileUtils::reportBadResource(const std::string& name, const std::string& problem, const std::string& wantedBy) {
+    if (!reportedResources.insert(name).second) return;
+    if (wantedBy.empty()) return logError("%s: %s", name.c_str(), problem.c_str());
+    logError("%s: %s, for %s", name.c_str(), problem.c_str(), wantedBy.c_str());
 }
 
 std::optional<std::string> FileUtils::readSaved(const std::string& name) {

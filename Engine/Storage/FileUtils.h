@@ -22,8 +22,14 @@ public:
     /// As `findResource`, but reports a name that is nowhere; once, however often it is asked for.
     std::optional<Path> requireResource(const std::string& name);
     std::optional<std::string> readResource(const std::string& name);
-    /// Reports a resource that can't be used; once for each name.
-    void reportBadResource(const std::string& name, const std::string& problem);
+    /// Reports a resource that can't be used; once for each name. The report names what wanted it, if that is known.
+    void reportBadResource(const std::string& name, const std::string& problem) {
+        reportBadResource(name, problem, requester);
+    }
+    void reportBadResource(const std::string& name, const std::string& problem, const std::string& wantedBy);
+    /// What is asking for resources now, such as a node of a scene file that is being read; empty when unknown.
+    const std::string& getRequester() const { return requester; }
+    void setRequester(std::string name) { requester = std::move(name); }
     FileSystem& fileSystem() const { return disk; }
 
     std::optional<std::string> readSaved(const std::string& name);
@@ -42,6 +48,7 @@ private:
     std::vector<Path> searchPaths;
     std::map<std::string, Path> foundResources;
     std::set<std::string> reportedResources;
+    std::string requester;
     /// What each saved file is known to hold, so that it need not be written again.
     std::map<std::string, std::string> onDisk;
 };

@@ -1,5 +1,6 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/SceneManager.h"
+#include "Classes/Panels/ItemViewLayer.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_F(SceneSwitching, DipIsBlackAndBlockedWhenItsCallbackRuns) {
     EXPECT_TRUE(Player::isInputFree());
 }
 
+TEST_F(SceneSwitching, SecondDipHasItsOwnBlackAndCallsBackOnItsOwnTime) {
+    enterRoom();
+    std::vector<double> calls;
+    const auto note = [&] { calls.push_back(director().getTime()); };
+    const double start = director().getTime();
+    SceneManager::getInstance()->fade(note);
+    play("wait 1");
+    SceneManager::getInstance()->fade(note);
+    play("wait 1.5");
+    EXPECT_THAT(player->screenshot().pixels, testing::Each(Color::BLACK)) << "while the first dip lightens";
+    play("wait 1.6");
+    ASSERT_THAT(calls, testing::SizeIs(2));
+    EXPECT_NEAR(calls[0] - start, 1.5, Player::FRAME);
+    EXPECT_NEAR(calls[1] - start, 2.5, Player::FRAME);
+    EXPECT_NE(centreOf(player->screenshot()), Color::BLACK);
+    EXPECT_TRUE(Player::isInputFree());
+}
+
 TEST_F(SceneSwitching, FadeIsWhiteHalfwayAndDeliversNoTouches) {
     enterRoom();
     SceneManager::getInstance()->sceneWithFade(SceneType::CREDIT, 2);
@@ -62,6 +81,31 @@ TEST_F(SceneSwitching, BlockerLeftOnAnEarlierScreenDoesNotStopTheNextBlock) {
     play("open GameScene; settle");
     GameManager::getInstance()->beginIgnoringInteractionEvents();
     EXPECT_FALSE(Player::isInputFree());
+}
+
+TEST_F(SceneSwitching, ItemViewFlagHoldsWhileAnyCloseUpIsLeft) {
+    enterRoom();
+    GameManager* game = GameManager::getInstance();
+    auto* leaving = ItemViewLayer::createWithItemType(ItemType::KEY);
+    auto* arriving = ItemViewLayer::createWithItemType(ItemType::NEEDLE);
+    currentLayer()->addChild(leaving);
+    currentLayer()->addChild(arriving);
+    leaving->removeFromParent();
+    play("wait 0.1");
+    EXPECT_TRUE(game->isItemViewLayer());
+    arriving->removeFromParent();
+    play("wait 0.1");
+    EXPECT_FALSE(game->isItemViewLayer());
+}
+
+TEST_F(SceneSwitching, GameScreenServicesDoNothingElsewhereButTheTutorialShows) {
+    play("wait 1; expect screen TitleScene");
+    GameManager* game = GameManager::getInstance();
+    game->hiddenButtons(1);
+    game->setGameSceneTouchEnabled(false);
+    game->showTutorialLayer();
+    play("wait 3.5; expect visible TutorialLayer/skip");
+    EXPECT_EQ(classNameOf(findNode("TutorialLayer")->getParent()->getParent()), "TitleScene");
 }
 
 TEST_F(SceneSwitching, SharedBlockEndsWithTheEarlierTimeButSeparateBlocksGoOn) {
