@@ -27,6 +27,8 @@ protected:
     bool initAs(ItemType type);
     /// Trades the ingredients for the result, in the bar and in this close-up.
     void combine(std::initializer_list<ItemType> ingredients, ItemType result);
+    /// A tap on the widget runs `callback`, whether or not the notes pad is sliding in.
+    static void setWidgetEvent(Widget* widget, Callback callback) { widget->onTap(std::move(callback)); }
 
 private:
     ItemType itemType = ItemType::NONE;

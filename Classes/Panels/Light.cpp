@@ -25,7 +25,7 @@ bool Light::initWithItemType(ItemType type) {
     secondCell = root->getNumbered(2);
     hatch = root->get(ObjectConstants::ObjectName::OPEN);
     glow = root->get("light");
-    onTap([this] {
+    setWidgetEvent(this, [this] {
         if (!hatch->isVisible()) {
             if (!isUsed(ItemType::BATTERY_PACK)) openHatch();
         } else if (isBattery(selectedItem())) {

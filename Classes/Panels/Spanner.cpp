@@ -6,7 +6,7 @@
 
 bool Spanner::initWithItemType(ItemType type) {
     if (!initAs(type)) return false;
-    onTap([this] {
+    setWidgetEvent(this, [this] {
         if (selectedItem() == ItemType::LAMP && isUsed(ItemType::BATTERY_PACK)) enlarge();
     });
     return true;

@@ -11,9 +11,9 @@ public:
     static TvAction* create() { return make<TvAction>(); }
     bool init() override;
     void loadLayer() {}
-
-private:
+    /// Refreshes the object layers behind it, fades out and frees the input.
     void close();
 
+private:
     Node* root = nullptr;
 };

@@ -37,6 +37,15 @@ TEST_F(ItemPanels, ASlotStartsUnselectedAndASeventhItemIsKeptButNotShown) {
     EXPECT_EQ(requireNode(slot).getOpacity(), 64);
 }
 
+TEST_F(ItemPanels, AnItemAlreadyInTheBarIsNotShownTwice) {
+    play("given got 1003; given got 1007");
+    enterRoom();
+    spend(ItemType::CARROT);
+    give(ItemType::SCREWDRIVER);
+    EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 1);
+    play("expect not visible ItemListLayer/itemList/item1; expect visible ItemListLayer/itemList/#1007");
+}
+
 TEST_F(ItemPanels, TheWateringCanShowsWaterOnceFilled) {
     play("given got 1016");
     enterRoom();

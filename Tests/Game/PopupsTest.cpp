@@ -75,6 +75,21 @@ TEST_F(Popups, TheKeypadForgetsOnlyAFullWrongCodeAndFreesTheScreen) {
     }
 }
 
+TEST_F(Popups, TheTelevisionKeepsTapsFromTheRoomAndRefreshesItBeforeItGoes) {
+    enterRoom();
+    play("open TvAction");
+    ItemManager::getInstance()->getItem(ItemType::NEEDLE)->use();
+    const Node& balloon = requireNode("HomeLayer/left/balloon");
+    play("wait 3.9");
+    EXPECT_FALSE(Player::isInputFree());
+    EXPECT_TRUE(balloon.isVisible());
+    play("wait 0.2");
+    EXPECT_FALSE(balloon.isVisible());
+    play("wait 1");
+    EXPECT_TRUE(Player::isInputFree());
+    EXPECT_EQ(findNode("TvAction/tv"), nullptr);
+}
+
 TEST_F(Popups, TheIndicatorBlocksInputOnlyWhileItRuns) {
     enterRoom();
     auto* indicator = IndicatorLayer::create();
