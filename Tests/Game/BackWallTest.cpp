@@ -1,5 +1,8 @@
 #include <list>
 
+#include "Classes/Manager/SceneManager.h"
+#include "Classes/ObjectLayers/BackWall/PotViewAx.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -80,6 +83,27 @@ TEST_F(BackWallTest, TheUncorkedCraterBlowsOneBubbleAtATimeInOrder) {
     EXPECT_EQ(bubblesOver("RabbitView"), "_1.png") << "coming back a second time must not start a second stream";
     play("tap RabbitView/front/obj; wait 1; expect not visible RabbitViewCork/front/obj");
     EXPECT_EQ(bubblesOver("RabbitViewCork"), "_1.png");
+}
+
+TEST_F(BackWallTest, TheNearViewOfThePotNeverLeavesByItself) {
+    enterRoom();
+    play("open PotViewAx");
+    auto* view = dynamic_cast<PotViewAx*>(GameScene::current()->getTopLayer());
+    ASSERT_NE(view, nullptr);
+    view->close();
+    play("wait 2; expect top PotViewAx");
+}
+
+TEST_F(BackWallTest, TheAngrySnakeHoldsThePlayerWithABlockerOfItsOwnAndTheRabbitWithTheSharedOne) {
+    for (const auto& [toy, sharesBlocker] : {std::pair{"Pot", false}, std::pair{"Rabbit", true}}) {
+        SCOPED_TRACE(toy);
+        restart();
+        enterRoom();
+        play(std::string("open ") + toy + "; wait 1.3; tap " + toy + "/front/obj; expect visible " + toy +
+             "/front/angry");
+        EXPECT_EQ(currentLayer()->getChildByName("touchblocklayer") != nullptr, sharesBlocker);
+        play("settle; expect top HomeLayer");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 /// The base of the snake's and the rabbit's close-ups: poked with the wrong thing, either loses its temper.
 class TouchyToy : public ObjectLayer {
 protected:
+    /// Which blocker keeps the player's hands off while the view jumps.
+    enum class Blocker { SHARED, OWN };
+
     /// The toy glares, the view jumps at it, and the player is thrown back out.
-    void scareOff();
+    void scareOff(Blocker blocker);
 };
