@@ -41,7 +41,7 @@ void CombinationLock::update(float delta) {
     GameManager::getInstance()->beginIgnoringInteractionEvents(SHARED_BLOCK_TIME);
     unscheduleUpdate();
     keepPlayerHere(false);
-    onSolved();
+    close();
 }
 
 void CombinationLock::keepPlayerHere(bool keep) {
