@@ -1,7 +1,10 @@
 #include <list>
 
 #include "Classes/Manager/SceneManager.h"
+#include "Classes/ObjectLayers/BackWall/Pot.h"
+#include "Classes/ObjectLayers/BackWall/PotView.h"
 #include "Classes/ObjectLayers/BackWall/PotViewAx.h"
+#include "Classes/ObjectLayers/BackWall/Rabbit.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
@@ -41,6 +44,16 @@ protected:
         }
         player.reset();
         EXPECT_GT(checked, 0);
+    }
+
+    /// Opens a view, has it close itself, and checks when it has gone.
+    template <class View>
+    void closeAndExpectTheRoomAfter(const std::string& name, float seconds) {
+        SCOPED_TRACE(name);
+        play("open " + name);
+        dynamic_cast<View&>(*GameScene::current()->getTopLayer()).close();
+        play("wait " + Tarn::Common::to_string(seconds - 0.1f) +
+             "; expect not top HomeLayer; wait 0.2; expect top HomeLayer");
     }
 
     /// The pictures of the bubbles that are in the air over a close-up.
@@ -85,12 +98,13 @@ TEST_F(BackWallTest, TheUncorkedCraterBlowsOneBubbleAtATimeInOrder) {
     EXPECT_EQ(bubblesOver("RabbitViewCork"), "_1.png");
 }
 
-TEST_F(BackWallTest, TheNearViewOfThePotNeverLeavesByItself) {
+TEST_F(BackWallTest, TheViewsOfThePotAndTheRabbitThatCloseThemselvesLeaveAfterTheirOwnDelays) {
     enterRoom();
+    closeAndExpectTheRoomAfter<PotView>("PotView", 1);
+    closeAndExpectTheRoomAfter<Pot>("Pot", 1.2f);
+    closeAndExpectTheRoomAfter<Rabbit>("Rabbit", 1.2f);
     play("open PotViewAx");
-    auto* view = dynamic_cast<PotViewAx*>(GameScene::current()->getTopLayer());
-    ASSERT_NE(view, nullptr);
-    view->close();
+    dynamic_cast<PotViewAx&>(*GameScene::current()->getTopLayer()).close();
     play("wait 2; expect top PotViewAx");
 }
 

@@ -3,7 +3,6 @@
 void TouchyToy::scareOff(Blocker blocker) {
     front()->get(ObjectName::ANGRY)->setVisible(true);
     front()->run(scaleTo(0.2f, 2));
-    closeDelay = 1.2f;
     close();
     if (blocker == Blocker::OWN) {
         touchBlock(closeDelay);
