@@ -1,5 +1,11 @@
 #include <list>
 
+#include "Classes/Manager/SceneManager.h"
+#include "Classes/ObjectLayers/BackWall/Pot.h"
+#include "Classes/ObjectLayers/BackWall/PotView.h"
+#include "Classes/ObjectLayers/BackWall/PotViewAx.h"
+#include "Classes/ObjectLayers/BackWall/Rabbit.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -38,6 +44,16 @@ protected:
         }
         player.reset();
         EXPECT_GT(checked, 0);
+    }
+
+    /// Opens a view, has it close itself, and checks when it has gone.
+    template <class View>
+    void closeAndExpectTheRoomAfter(const std::string& name, float seconds) {
+        SCOPED_TRACE(name);
+        play("open " + name);
+        dynamic_cast<View&>(*GameScene::current()->getTopLayer()).close();
+        play("wait " + Tarn::Common::to_string(seconds - 0.1f) +
+             "; expect not top HomeLayer; wait 0.2; expect top HomeLayer");
     }
 
     /// The pictures of the bubbles that are in the air over a close-up.
@@ -80,6 +96,28 @@ TEST_F(BackWallTest, TheUncorkedCraterBlowsOneBubbleAtATimeInOrder) {
     EXPECT_EQ(bubblesOver("RabbitView"), "_1.png") << "coming back a second time must not start a second stream";
     play("tap RabbitView/front/obj; wait 1; expect not visible RabbitViewCork/front/obj");
     EXPECT_EQ(bubblesOver("RabbitViewCork"), "_1.png");
+}
+
+TEST_F(BackWallTest, TheViewsOfThePotAndTheRabbitThatCloseThemselvesLeaveAfterTheirOwnDelays) {
+    enterRoom();
+    closeAndExpectTheRoomAfter<PotView>("PotView", 1);
+    closeAndExpectTheRoomAfter<Pot>("Pot", 1.2f);
+    closeAndExpectTheRoomAfter<Rabbit>("Rabbit", 1.2f);
+    play("open PotViewAx");
+    dynamic_cast<PotViewAx&>(*GameScene::current()->getTopLayer()).close();
+    play("wait 2; expect top PotViewAx");
+}
+
+TEST_F(BackWallTest, TheAngrySnakeHoldsThePlayerWithABlockerOfItsOwnAndTheRabbitWithTheSharedOne) {
+    for (const auto& [toy, sharesBlocker] : {std::pair{"Pot", false}, std::pair{"Rabbit", true}}) {
+        SCOPED_TRACE(toy);
+        restart();
+        enterRoom();
+        play(std::string("open ") + toy + "; wait 1.3; tap " + toy + "/front/obj; expect visible " + toy +
+             "/front/angry");
+        EXPECT_EQ(currentLayer()->getChildByName("touchblocklayer") != nullptr, sharesBlocker);
+        play("settle; expect top HomeLayer");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/ObjectLayers/Locks/DoorDrawerInputTop2.h"
 #include "Classes/ObjectLayers/Locks/KingDrawerInputBottom.h"
 #include "Classes/ObjectLayers/Locks/LampInput.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -80,6 +81,15 @@ TEST_F(Locks, ExitDoorStartsTheBackButtonSwingingOnlyOnce) {
     // A second series, started now, would pull the button back to its first angle.
     play("tap GameScene/footer/back; wait 1; open DoorInput; wait 1.1");
     EXPECT_EQ(back.getRotation(), 271);
+}
+
+TEST_F(Locks, ClosingALockIsSolvingIt) {
+    enterRoom();
+    play("open LampInput");
+    auto* lock = dynamic_cast<LampInput*>(GameScene::current()->getTopLayer());
+    ASSERT_NE(lock, nullptr);
+    lock->close();
+    play("expect done 2022; expect sound correct.mp3; wait 0.9; expect top LampInput; wait 0.2; expect top HomeLayer");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void Pot::tapPot() {
     } else if (snake->getOpacity() == TRANSPARENT && isSecondRound()) {
         showNextLayer(PotHighAngle::create());
     } else if (snake->getOpacity() == OPAQUE && !isSecondRound()) {
-        scareOff();
+        scareOff(Blocker::OWN);
     }
 }
 

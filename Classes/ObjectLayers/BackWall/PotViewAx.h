@@ -10,6 +10,9 @@ public:
     static PotViewAx* create() { return make<PotViewAx>(); }
     bool init() override;
     void loadLayer() override;
+    using ObjectLayer::close;
+    /// This view never leaves by itself.
+    void close() {}
 
 private:
     void setItem();

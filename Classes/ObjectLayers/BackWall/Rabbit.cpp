@@ -25,7 +25,7 @@ void Rabbit::tapRabbit() {
     if (item == ItemType::CARROT || item == ItemType::CARROT_2) {
         feed(item);
     } else if (fedFace->getOpacity() == TRANSPARENT) {
-        scareOff();
+        scareOff(Blocker::SHARED);
     }
 }
 

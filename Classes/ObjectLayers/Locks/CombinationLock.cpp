@@ -13,6 +13,8 @@ bool CombinationLock::initLock(const Frame& lockFrame, std::size_t buttonCount) 
     if (!initFromScene(frame.scene, frame.floats)) return false;
     for (int index = 0; index < static_cast<int>(buttonCount); ++index) {
         buttons.push_back(front()->getNumbered<Button>(index + 1));
+        // The tag names the button; bars and wheels put their state there instead.
+        buttons.back()->setTag(index + 1);
         setupButton(buttons.back(), index);
     }
     scheduleUpdate();
@@ -39,7 +41,7 @@ void CombinationLock::update(float delta) {
     GameManager::getInstance()->beginIgnoringInteractionEvents(SHARED_BLOCK_TIME);
     unscheduleUpdate();
     keepPlayerHere(false);
-    onSolved();
+    close();
 }
 
 void CombinationLock::keepPlayerHere(bool keep) {

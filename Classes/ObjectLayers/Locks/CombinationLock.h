@@ -9,6 +9,9 @@ public:
     using Numbers = std::vector<int>;
 
     void update(float delta) override;
+    using ObjectLayer::close;
+    /// Leaves as a solved lock does, whatever the input.
+    void close() { onSolved(); }
 
 protected:
     struct Frame {
