@@ -7,8 +7,8 @@
 namespace {
 
 // The two kinds of blocker are told apart by their colours, which never show.
-constexpr Color SHARED_BLOCKER = Color{100, 0, 0}.withOpacity(TRANSPARENT);
-constexpr Color TIMED_BLOCKER = Color{0, 0, 100}.withOpacity(TRANSPARENT);
+constexpr Color SHARED_BLOCKER{100, 0, 0, TRANSPARENT};
+constexpr Color TIMED_BLOCKER{0, 0, 100, TRANSPARENT};
 
 /// An invisible layer over everything, which swallows every touch.
 BaseLayer* putUpBlocker(Color color) {
