@@ -3,7 +3,7 @@
 #include "Classes/Common/Prelude.h"
 
 /// The game activity's services on the Java side, one wrapper each: sharing, links, local notifications, banners and
-/// panels, videos, and vibration. None of them is used by the game yet.
+/// panels, videos, and vibration. The game itself calls none of them.
 class NativeLauncher {
 public:
     NativeLauncher() = delete;
@@ -57,7 +57,7 @@ public:
     static void push(int seconds, const std::string& text, int number);
     /// Deletes notification 1.
     static void cancel();
-    // The banners don't show yet: showing one hides it, like hiding it does.
+    // The activity has no banners to show: showing one calls the same method as hiding it.
     static void showFooterBanner();
     static void hideFooterBanner();
     static void showHeaderBanner();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace Tarn::Common {
@@ -40,7 +41,11 @@ bool isEmptyString(const std::string& text) {
 }
 
 int round(int value) {
-    return static_cast<int>(std::floor((value + 5.0) / 10)) * 10;
+    // The sum is taken to single precision first, so numbers beyond 2^24 round as floats do. Near the ends of the
+    // range the result is the nearest int.
+    const auto shifted = static_cast<float>(static_cast<long long>(value) + 5);
+    const auto tens = static_cast<long long>(std::floor(shifted / 10.0));
+    return static_cast<int>(std::clamp<long long>(tens * 10, INT_MIN, INT_MAX));
 }
 
 engine::Rect rectAdd(const engine::Rect& rect, engine::Vec2 offset) {

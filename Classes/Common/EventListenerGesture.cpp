@@ -5,6 +5,7 @@ constexpr float POLL_INTERVAL = 0.05f;
 }
 
 bool EventListenerGesture::init() {
+    if (!TouchListener::init()) return false;
     onTouchBegan = [this](const Touch& touch) { return begin(touch); };
     onTouchMoved = [this](const Touch& touch) { follow(touch); };
     onTouchEnded = [this](const Touch& touch) { end(touch); };

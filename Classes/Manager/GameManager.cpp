@@ -6,9 +6,13 @@
 
 namespace {
 
+// The two kinds of blocker are told apart by their colours, which never show.
+constexpr Color SHARED_BLOCKER{100, 0, 0, TRANSPARENT};
+constexpr Color TIMED_BLOCKER{0, 0, 100, TRANSPARENT};
+
 /// An invisible layer over everything, which swallows every touch.
-BaseLayer* putUpBlocker() {
-    auto* blocker = BaseLayer::create();
+BaseLayer* putUpBlocker(Color color) {
+    auto* blocker = BaseLayer::create(color);
     blocker->setContentSize({2000, 2000});
     blocker->setPositionX(-500);
     blocker->setGlobalZOrder(ZOrder::INPUT_BLOCKER);
@@ -21,7 +25,7 @@ BaseLayer* putUpBlocker() {
 void GameManager::beginIgnoringInteractionEvents() {
     // One that was left behind on an earlier screen blocks nothing.
     if (sharedBlocker && sharedBlocker->getParent() == currentLayer()) return;
-    sharedBlocker = putUpBlocker();
+    sharedBlocker = putUpBlocker(SHARED_BLOCKER);
     sharedBlocker->setName("touchblocklayer");
 }
 
@@ -35,7 +39,7 @@ void GameManager::endIgnoringInteractionEvents() {
 }
 
 void GameManager::createTouchBlockLayer(float seconds) {
-    putUpBlocker()->runAfter(seconds, removeSelf());
+    putUpBlocker(TIMED_BLOCKER)->runAfter(seconds, removeSelf());
 }
 
 void GameManager::hiddenButtons() {

@@ -34,6 +34,7 @@ void PowerManager::createArrow(Node* parent) {
 }
 
 void PowerManager::setBallPosition(Vec2 position) {
+    if (!ball) return logError("PowerManager: no ball to place");
     const Size window = director().getWinSize();
     ball->setPosition({std::clamp(position.x, 0.0f, window.width), std::clamp(position.y, 0.0f, window.height)});
 }
@@ -94,6 +95,7 @@ void PowerManager::throwBall(Vec2 velocity) {
 
 void PowerManager::cancelThrow() {
     thrown = false;
-    gauge->setPower(0);
-    arrow->setVisible(false);
+    // A tap without a drag ends here too, also on a host that has not made them.
+    if (gauge) gauge->setPower(0);
+    if (arrow) arrow->setVisible(false);
 }

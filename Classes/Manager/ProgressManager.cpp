@@ -1,6 +1,7 @@
 #include "Classes/Manager/ProgressManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/Common/Common.h"
 #include "Classes/Data/Item.h"
@@ -114,5 +115,6 @@ void ProgressManager::setFusumaValue(FusumaType type, int bits) {
 }
 
 bool ProgressManager::getFusumaFlg(FusumaType type, int bit) const {
-    return (fusumaBits.at(indexOf(type)) >> bit & 1) != 0;
+    constexpr int BITS = std::numeric_limits<unsigned>::digits;
+    return bit >= 0 && bit < BITS && (static_cast<unsigned>(fusumaBits.at(indexOf(type))) >> bit & 1) != 0;
 }

@@ -163,4 +163,16 @@ TEST_F(Slingshot, ThrowWithoutABallIsReportedAndLeavesInputFree) {
     play("settle");
 }
 
+using BareSlingshot = GameTest;
+
+TEST_F(BareSlingshot, TapOnAHostWithoutGaugeArrowOrBallIsNoThrow) {
+    enterRoom();
+    PowerManager* sling = PowerManager::getInstance();
+    sling->touch({300, 500});
+    sling->touchEnded({300, 500});
+    sling->setBallPosition({-10, 2000});
+    EXPECT_THAT(log.takeErrors(), testing::ElementsAre(testing::HasSubstr("no ball to place")));
+    play("settle");
+}
+
 }  // namespace

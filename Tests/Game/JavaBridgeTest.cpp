@@ -129,6 +129,26 @@ TEST(PublisherBridgeTime, ShowsMinutesAndSecondsWithoutHours) {
     EXPECT_EQ(Vekmanager::formatTime(3600), "00:00");
 }
 
+TEST(PublisherBridgeFitting, FirstRuleThatHoldsSetsBothOutputsAndNoneKeepsThem) {
+    const struct {
+        float a, b, c, d, e, outA, outB;
+    } fits[] = {
+        {5, 3, 1, 10, 1, 3, 3},           // within both bounds
+        {5, 20, 1, 10, 1, 5, 5},          // too tall
+        {0.5f, 5, 1, 10, 1, 5, 5},        // too narrow
+        {20, 20, 1, 10, 1, 20, 10},       // too wide
+        {0.5f, 0.5f, 1, 10, 1, 0.5f, 1},  // too short
+        {1, 40, 1, 10, 2, 2, 1},          // too narrow and too tall
+        {0, 0, 1, 10, 0, -1, -1},         // no rule holds for what is not a number
+    };
+    for (const auto& fit : fits) {
+        float outA = -1;
+        float outB = -1;
+        Vekmanager::SHOW_ALL(fit.a, fit.b, fit.c, fit.d, fit.e, outA, outB);
+        EXPECT_EQ(std::pair(outA, outB), std::pair(fit.outA, fit.outB)) << fit.a << " x " << fit.b << " / " << fit.e;
+    }
+}
+
 TEST_F(PublisherBridge, OnlyLanguageNineIsJapanese) {
     for (const auto& [language, japanese] :
          {std::pair{Language::KOREAN, false}, {Language::ENGLISH, false}, {Language::JAPANESE, true}}) {

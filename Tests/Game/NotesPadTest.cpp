@@ -1,3 +1,6 @@
+#include "Classes/Common/BaseLayer.h"
+#include "Classes/Manager/MemoManager.h"
+#include "Classes/Manager/SceneManager.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -55,6 +58,28 @@ TEST_F(NotesPad, LongTextShrinksToStayAboveTheTools) {
     play("tap MemoLayer/obj/label; type " + std::string(1000, 'W') + "; tap MemoLayer/close");
     auto& label = dynamic_cast<Text&>(requireNode("MemoLayer/label"));
     EXPECT_NEAR(label.getTextSize().height * label.getScaleY(), 936, 0.1);
+}
+
+using PadSlide = GameTest;
+
+TEST_F(PadSlide, WidgetTapThatEndsWhileThePadSlidesInIsIgnored) {
+    enterRoom();
+    play("wait 2");
+    int taps = 0;
+    auto* button = ImageView::create();
+    button->setContentSize({100, 100});
+    button->setPosition({320, 568});
+    button->setTouchEnabled(true);
+    BaseLayer::setWidgetEvent(button, [&taps] { ++taps; });
+    // Above the pad, so that it can be tapped once the pad is open.
+    currentLayer()->addChild(button, ZOrder::NOTES_PAD + 1);
+
+    play("press 320 568");
+    MemoManager::getInstance()->show();
+    play("wait 0.1; release");
+    EXPECT_EQ(taps, 0);
+    play("settle; tap 320 568");
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

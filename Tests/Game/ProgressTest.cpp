@@ -100,6 +100,22 @@ TEST_F(Progress, NewGameClearsEveryFlagAndTheCounters) {
     EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0);
 }
 
+TEST_F(Progress, SlidingDoorsKeepTheirBitsUntilANewGame) {
+    using enum ProgressManager::FusumaType;
+    enterRoom();
+    ProgressManager* progress = ProgressManager::getInstance();
+    EXPECT_EQ(progress->getFusumaFileName(FIRST), "fusuma100.png");
+    progress->setFusumaValue(SECOND, 5);
+    EXPECT_EQ(progress->getFusumaFileName(SECOND), "fusuma205.png");
+    for (const auto& [bit, set] :
+         std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {2, true}, {-1, false}, {40, false}}) {
+        EXPECT_EQ(progress->getFusumaFlg(SECOND, bit), set) << bit;
+    }
+    EXPECT_FALSE(progress->getFusumaFlg(FIRST, 0));
+    progress->resetAllData();
+    EXPECT_EQ(progress->getFusumaFileName(SECOND), "fusuma200.png");
+}
+
 const ItemListLayer& bar() {
     return *ItemManager::getInstance()->getItemListLayer();
 }

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "Classes/Common/EventListenerGesture.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/TextureManager.h"
 #include "Classes/Manager/TimeManager.h"
@@ -124,6 +125,111 @@ TEST(TexturePreload, EveryListedNameIsLoadedAheadInTableOrderRepeatsAndAll) {
     }
     EXPECT_EQ(preloader->getLoadedCount(), 3);
     EXPECT_THAT(disk->getReads(), ElementsAre("FileName.csv", "b.png", "a.png", "b.png"));
+}
+
+/// One finger on a gesture listener, on a clock that moves only with the frames, which note what the listener saw.
+class Gestures : public EngineTest {
+protected:
+    using Direction = EventListenerGesture::SwipeDirection;
+    static constexpr Vec2 START{100, 100};
+    static constexpr float FRAME = 1.0f / 60;
+
+    Gestures() {
+        platform.wallClock = [this] { return now; };
+        start();
+        listen(*listener);
+    }
+
+    void listen(EventListenerGesture& gestures) {
+        gestures.onTap = [this](Vec2) { seen.push_back("tap"); };
+        gestures.onLongTapBegan = [this](Vec2 at) {
+            seen.push_back("long tap at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+        };
+        gestures.onLongTapEnded = [this](Vec2) { seen.push_back("long tap ended"); };
+        gestures.onSwipe = [this](Direction way) { seen.push_back("swipe " + std::to_string(static_cast<int>(way))); };
+    }
+
+    void press() { ASSERT_TRUE(listener->onTouchBegan(at(START))); }
+    void move(Vec2 by) { listener->onTouchMoved(at(START + by)); }
+    void release() { listener->onTouchEnded(at(last)); }
+    void hold(float seconds) {
+        for (float held = 0; held < seconds; held += FRAME) {
+            now += FRAME;
+            engine->tick(FRAME);
+        }
+    }
+
+    Touch at(Vec2 location) {
+        const Touch touch{.location = location, .previousLocation = last, .startLocation = START};
+        last = location;
+        return touch;
+    }
+
+    double now = 1000;
+    Vec2 last = START;
+    std::vector<std::string> seen;
+    RefPtr<EventListenerGesture> listener = EventListenerGesture::create();
+};
+
+TEST_F(Gestures, OneTouchIsATapALongTapOrASwipe) {
+    using enum Direction;
+    const std::string RIGHT_SWIPE = "swipe " + std::to_string(static_cast<int>(RIGHT));
+    const std::string LEFT_SWIPE = "swipe " + std::to_string(static_cast<int>(LEFT));
+    const struct {
+        const char* name;
+        float heldFirst;
+        Vec2 moved;
+        std::vector<std::string> seen;
+    } touches[] = {
+        {"quick tap", 0.05f, {}, {"tap"}},
+        {"held still", 0.5f, {}, {"long tap at 100,100", "long tap ended"}},
+        {"11 points right", 0.02f, {11, 0}, {RIGHT_SWIPE}},
+        {"10.9 points up", 0.02f, {0, 10.9f}, {"tap"}},
+        {"12 left and 12 up", 0.02f, {-12, 12}, {LEFT_SWIPE}},
+        {"moved after a long tap", 0.5f, {0, -50}, {"long tap at 100,100", "long tap ended"}},
+    };
+    for (const auto& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        seen.clear();
+        press();
+        hold(touch.heldFirst);
+        move(touch.moved);
+        release();
+        EXPECT_EQ(seen, touch.seen);
+    }
+}
+
+TEST_F(Gestures, LongTapBeginsAtThePollAfterTheThresholdAndASecondFingerIsRefused) {
+    press();
+    EXPECT_FALSE(listener->onTouchBegan(at({300, 300})));
+    hold(0.07f);
+    EXPECT_THAT(seen, testing::IsEmpty()) << "the poll at 0.05 s is too early";
+    hold(0.08f);
+    EXPECT_THAT(seen, ElementsAre("long tap at 100,100"));
+    listener->onTouchCancelled(at(START));
+    EXPECT_THAT(seen, ElementsAre("long tap at 100,100"));
+    press();
+    release();
+    EXPECT_THAT(seen, ElementsAre("long tap at 100,100", "tap"));
+}
+
+TEST_F(Gestures, ThresholdsOfZeroAreRefusedAndClonesKeepThemAndTheCallbacks) {
+    listener->setSwipeThreshouldDistance(0);
+    listener->setLongTapThreshouldSeconds(-1);
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(HasSubstr("setSwipeThreshouldDistance : "
+                                      "EventListenerGesture::setSwipeThreshouldDistance can set over 0.0f!"),
+                            HasSubstr("setLongTapThreshouldSeconds : "
+                                      "EventListenerGesture::LongTapThreshouldTime can set over 0.0f!")));
+    listener->setSwipeThreshouldDistance(30);
+    listener->setLongTapThreshouldSeconds(1);
+    listener = RefPtr<EventListenerGesture>(listener->clone());
+    press();
+    move({25, 0});
+    hold(0.5f);
+    release();
+    EXPECT_THAT(seen, ElementsAre("tap"));
+    EXPECT_TRUE(listener->checkAvailable());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Classes/Common/Common.h"
 #include "Classes/Common/CsvData.h"
 #include "Classes/Data/Condition.h"
 #include "Classes/Data/Hint.h"
@@ -240,6 +241,43 @@ TEST_F(Tables, HintListsItsConditionsAndTheirKeys) {
     EXPECT_EQ(hint->getHintText(), "Look up.\nHigher.");
     EXPECT_THAT(hint->getConditionIds(), ElementsAre("1003", "2005", "3001"));
     EXPECT_THAT(hint->getConditionKeys(), ElementsAre("isGet", "isComplate", "isOpen"));
+}
+
+TEST(TextHelpers, SplitKeepsEveryPieceAndJoinAndReplaceUndoEachOther) {
+    using namespace Tarn::Common;
+    EXPECT_THAT(splitString("a,b,,c", ","), ElementsAre("a", "b", "", "c"));
+    EXPECT_THAT(splitString(",a", ","), ElementsAre("", "a"));
+    EXPECT_THAT(splitString("", ","), ElementsAre(""));
+    EXPECT_THAT(splitString("a--b---c", "--"), ElementsAre("a", "b", "-c"));
+    EXPECT_EQ(joinStrings({"a", "b", "c"}, "|"), "a|b|c");
+    EXPECT_EQ(joinStrings({}, "|"), "");
+    EXPECT_EQ(replaceString("a", "a", "aa"), "aa");
+    const std::string escaped = "one\\ntwo\\n";
+    EXPECT_EQ(replaceString(escaped, "\\n", "\n"), "one\ntwo\n");
+    EXPECT_EQ(replaceString(replaceString(escaped, "\\n", "\n"), "\n", "\\n"), escaped);
+}
+
+TEST(TextHelpers, NumbersReadAndWriteAsTheTablesAndNamesNeed) {
+    using namespace Tarn::Common;
+    EXPECT_EQ(stoi("1001"), 1001);
+    EXPECT_EQ(stoi("  +42"), 42);
+    EXPECT_EQ(stoi("12ab"), 12);
+    EXPECT_EQ(stoi("-7"), -7);
+    EXPECT_EQ(to_string(-7), "-7");
+    EXPECT_EQ(to_string(1.5f), "1.5");
+    EXPECT_EQ(to_string(2.0f), "2");
+    EXPECT_EQ(to_string(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(to_string(ItemType{1103}), "1103");
+    EXPECT_TRUE(isEmptyString(" \t\n"));
+    EXPECT_FALSE(isEmptyString(" x "));
+}
+
+TEST(TextHelpers, RoundGoesToTheNearestTenHalvesUpward) {
+    // The sum is taken to single precision: 16777234 + 5 is no float, and becomes 16777240. The largest int does not
+    // overflow.
+    const std::vector<std::pair<int, int>> cases{
+        {14, 10}, {15, 20}, {-5, 0}, {-6, -10}, {0, 0}, {16777234, 16777240}, {INT_MAX, 2147483640}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(Tarn::Common::round(value), rounded) << value;
 }
 
 }  // namespace
