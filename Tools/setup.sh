@@ -29,10 +29,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Builds the given targets, or everything.
 build() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 4)
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-} >/dev/null
     # Ninja shows its progress as [done/total] on one line.
-    cmake --build "$BUILD_DIR" -j "$jobs"
+    cmake --build "$BUILD_DIR" -j "$jobs" ${1:+--target "$@"}
 }
