@@ -62,6 +62,7 @@ bool FileUtils::save(const std::string& name, const std::string& bytes) {
     if (!disk.makeDirectories(writableDirectory) || !writeDurably(draft, bytes) || !disk.rename(draft, path)) {
         logError("could not save %s: %s", path.c_str(), std::strerror(errno));
         disk.remove(draft);
+        if (onSaveFailure) onSaveFailure();
         return false;
     }
     // The file is in place either way, and some file systems can't sync a folder.

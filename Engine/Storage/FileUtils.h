@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     /// Replaces a saved file so that, whatever happens meanwhile, it is either wholly old or wholly new. A failure is
     /// logged and leaves the old one.
     bool save(const std::string& name, const std::string& bytes);
+    /// Runs after every save that fails, once the failure is logged.
+    void setSaveFailureHandler(std::function<void()> handler) { onSaveFailure = std::move(handler); }
     /// Moves a saved file that can't be used to NAME.damaged, and says so.
     void setAsideDamaged(const std::string& name, const std::string& problem);
 
@@ -44,6 +47,7 @@ private:
     std::set<std::string> reportedResources;
     /// What each saved file is known to hold, so that it need not be written again.
     std::map<std::string, std::string> onDisk;
+    std::function<void()> onSaveFailure;
 };
 
 }  // namespace engine

@@ -25,6 +25,13 @@ public:
     void mend() {
         breakAt(0, Fault::NONE);
         replacementsLeft = -1;
+        refused.clear();
+    }
+    /// From now on every call of the operation fails with this error, as writes do on a full disk (ENOSPC) and
+    /// creation on a read-only one (EROFS).
+    void refuse(std::string operation, int error) {
+        refused = std::move(operation);
+        refusedError = error;
     }
     /// Replaces this many more files, and then tells the caller that it replaced them but leaves them as they were, as
     /// if the process had been killed there.
@@ -67,6 +74,11 @@ private:
     bool breaks(
         const char* operation, const std::function<void()>& whenFailing = [] {}) {
         ++operationCount;
+        if (operation == refused) {
+            whenFailing();
+            errno = refusedError;
+            return true;
+        }
         if (fault == Fault::NONE || --stepsLeft != 0) return false;
         if (fault == Fault::KILL) _exit(KILLED);
         broken = operation;
@@ -82,4 +94,6 @@ private:
     long pieceSize = std::numeric_limits<long>::max();
     bool interrupt = false;
     int replacementsLeft = -1;
+    std::string refused;
+    int refusedError = 0;
 };
