@@ -1,6 +1,7 @@
 #include "Tools/ScriptPlayer/Monkey.h"
 
 #include "Classes/App/Vekmanager.h"
+#include "Classes/Common/Common.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Screen.h"
 
@@ -98,6 +99,20 @@ private:
 };
 
 }  // namespace
+
+std::string MonkeyReport::describe() const {
+    static constexpr std::array<const char*, MOVE_COUNT> NAMES{"aimed taps",
+                                                               "stray taps",
+                                                               "drags",
+                                                               "swipes from the edge",
+                                                               "two-finger touches",
+                                                               "typings",
+                                                               "trips to the background",
+                                                               "Java codes"};
+    std::vector<std::string> parts;
+    for (int move = 0; move < MOVE_COUNT; ++move) parts.push_back(std::to_string(moves[move]) + ' ' + NAMES[move]);
+    return Tarn::Common::joinStrings(parts, ", ");
+}
 
 MonkeyReport playLikeAMonkey(Player& player, double seconds) {
     return Monkey(player).play(seconds);

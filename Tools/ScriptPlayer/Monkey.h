@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 class Player;
 
@@ -21,6 +22,9 @@ struct MonkeyReport {
         MOVE_COUNT
     };
     std::array<int, MOVE_COUNT> moves{};
+
+    /// As "144 aimed taps, 22 stray taps, ...".
+    std::string describe() const;
 };
 
 /// Plays at random, from the engine's seed: taps, drags, two fingers at once, trips to the background and codes from
