@@ -39,6 +39,8 @@ public:
     /// The operation that was broken, if any has been since `breakAt`.
     const std::string& brokenOperation() const { return broken; }
     int getOperationCount() const { return operationCount; }
+    /// The files that the disk has been asked to replace, frozen or not.
+    int getReplacementCount() const { return replacementCount; }
 
     /// Writes at most this many bytes a call, and is interrupted before the first.
     void writeInPieces(long bytes) {
@@ -62,6 +64,7 @@ public:
         return !breaks("close", [&] { FileSystem::close(descriptor); }) && FileSystem::close(descriptor);
     }
     bool rename(const Path& from, const Path& to) override {
+        ++replacementCount;
         if (replacementsLeft == 0) return true;
         if (replacementsLeft > 0) --replacementsLeft;
         return !breaks("rename") && FileSystem::rename(from, to);
@@ -91,6 +94,7 @@ private:
     int stepsLeft = 0;
     std::string broken;
     int operationCount = 0;
+    int replacementCount = 0;
     long pieceSize = std::numeric_limits<long>::max();
     bool interrupt = false;
     int replacementsLeft = -1;
