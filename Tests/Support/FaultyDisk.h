@@ -33,8 +33,8 @@ public:
         refused = std::move(operation);
         refusedError = error;
     }
-    /// Replaces this many more files, and then tells the caller that it replaced them but leaves them as they were, as
-    /// if the process had been killed there.
+    /// Replaces this many more files, and from the next on tells the caller that whatever it changes is changed but
+    /// leaves the disk as it was, as if the process had been killed there.
     void freezeAfterReplacing(int files) { replacementsLeft = files; }
     /// The operation that was broken, if any has been since `breakAt`.
     const std::string& brokenOperation() const { return broken; }
@@ -49,31 +49,36 @@ public:
     }
 
     bool makeDirectories(const Path& path) override {
-        return !breaks("makeDirectories") && FileSystem::makeDirectories(path);
+        return isFrozen() || (!breaks("makeDirectories") && FileSystem::makeDirectories(path));
     }
-    int create(const Path& path) override { return breaks("create") ? -1 : FileSystem::create(path); }
+    int create(const Path& path) override {
+        if (isFrozen()) return FileSystem::create("/dev/null");
+        return breaks("create") ? -1 : FileSystem::create(path);
+    }
     long write(int descriptor, std::string_view bytes) override {
         if (fault == Fault::KILL && stepsLeft == 1) FileSystem::write(descriptor, bytes.substr(0, bytes.size() / 2));
         if (breaks("write")) return -1;
         if (std::exchange(interrupt, false)) return errno = EINTR, -1;
         return FileSystem::write(descriptor, bytes.substr(0, pieceSize));
     }
-    bool sync(int descriptor) override { return !breaks("sync") && FileSystem::sync(descriptor); }
+    bool sync(int descriptor) override { return isFrozen() || (!breaks("sync") && FileSystem::sync(descriptor)); }
     bool close(int descriptor) override {
         // A descriptor is gone after a failed close as well.
         return !breaks("close", [&] { FileSystem::close(descriptor); }) && FileSystem::close(descriptor);
     }
     bool rename(const Path& from, const Path& to) override {
         ++replacementCount;
-        if (replacementsLeft == 0) return true;
+        if (isFrozen()) return true;
         if (replacementsLeft > 0) --replacementsLeft;
         return !breaks("rename") && FileSystem::rename(from, to);
     }
     bool syncDirectory(const Path& path) override {
-        return !breaks("syncDirectory") && FileSystem::syncDirectory(path);
+        return isFrozen() || (!breaks("syncDirectory") && FileSystem::syncDirectory(path));
     }
+    bool remove(const Path& path) override { return isFrozen() || FileSystem::remove(path); }
 
 private:
+    bool isFrozen() const { return replacementsLeft == 0; }
     bool breaks(
         const char* operation, const std::function<void()>& whenFailing = [] {}) {
         ++operationCount;
