@@ -121,6 +121,8 @@ protected:
         player->launch();
         if (step.wall.empty()) return;
         play("open GameScene; settle");
+        // A game killed just after the last book of the hunt goes on to its ending instead.
+        if (screenName() != "GameScene") return;
         for (std::size_t turns = 0; turns < WALLS.size() && wallInView() != step.wall; ++turns) {
             play("tap GameScene/footer/right; settle");
         }
@@ -187,6 +189,72 @@ TEST_F(KillEverywhere, RestartLosesAtMostTheStepInHandAndTheGameCanStillBeWon) {
     }
     EXPECT_GT(kills, 0);
     std::cout << kills << " kills among " << write << " writes\n";
+}
+
+/// Taps each numbered button of a lock so many times, in order.
+std::string taps(const std::string& buttons, const std::vector<int>& counts) {
+    std::string lines;
+    for (std::size_t button = 0; button < counts.size(); ++button) {
+        for (int tap = 0; tap < counts[button]; ++tap) lines += "tap " + buttons + std::to_string(button + 1) + "; ";
+    }
+    return lines;
+}
+
+struct Moment {
+    const char* name;
+    std::string before;
+    std::string action;
+    /// Flags that must be saved together, as `expect` lines take them.
+    std::vector<std::string> together;
+};
+
+TEST_F(KillEverywhere, WhatOneMomentChangesIsKeptWhole) {
+    const Moment moments[] = {
+        {.name = "the white roller dipped in ink",
+         .before = "given used 1007; given got 1008; given got 1009; given done 2001; open GameScene; settle",
+         .action = "inspect 1008; settle; select 1009; tap 320 568; settle",
+         .together = {"used 1008", "used 1009", "got 1010"}},
+        {.name = "the lock that keeps the binoculars",
+         .before = "given got 1020; given used 1016; given done 2001; open GameScene; settle; select 1020; "
+                   "open DoorDrawerInputTop; settle",
+         .action = taps("DoorDrawerInputTop/front/", {3, 3, 9, 6}) + "wait 6",
+         .together = {"done 2016", "used 1020"}},
+        {.name = "the rabbit's book",
+         .before =
+             "given got 1030; given done 2001; given done 2002; open GameScene; settle; select 1030; open Rabbit; "
+             "settle",
+         .action = "tap Rabbit/front/obj; wait 8",
+         .together = {"used 1030", "got 1108", "used 1108"}},
+    };
+    for (const Moment& moment : moments) {
+        for (int files = 0;; ++files) {
+            SCOPED_TRACE(std::string(moment.name) + ", killed after " + std::to_string(files) + " files");
+            std::filesystem::remove_all(saves.path());
+            restart();
+            play(moment.before);
+            const int before = disk->getReplacementCount();
+            disk->freezeAfterReplacing(files);
+            play(moment.action);
+            const bool wholeMoment = disk->getReplacementCount() - before <= files;
+            kill();
+            restart();
+            play("open GameScene; wait 0.1");
+            std::vector<bool> flags;
+            for (const std::string& flag : moment.together) {
+                try {
+                    play("expect " + flag);
+                    flags.push_back(true);
+                } catch (const Unexpected&) {
+                    flags.push_back(false);
+                }
+            }
+            EXPECT_THAT(flags, testing::AnyOf(testing::Each(true), testing::Each(false)));
+            if (wholeMoment) {
+                EXPECT_THAT(flags, testing::Each(true));
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
