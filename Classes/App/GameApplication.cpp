@@ -5,6 +5,7 @@
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Classes/Manager/TextureManager.h"
+#include "Classes/Panels/FrameLayer.h"
 #include "Classes/Scenes/GameScene.h"
 
 namespace {
@@ -39,8 +40,22 @@ bool GameApplication::applicationDidFinishLaunching() {
     addSearchPaths();
     TextureManager::getInstance();
     Vekmanager::getInstance()->initJni();
+    engine.files().setSaveFailureHandler([this] { warnThatProgressIsNotSaved(); });
     SceneManager::getInstance()->sceneWithFade(SceneManager::SceneType::TITLE);
     return true;
+}
+
+void GameApplication::warnThatProgressIsNotSaved() {
+    // Every later save fails the same way, and the player needs to hear it only once.
+    if (std::exchange(toldOfFailedSaves, true)) return;
+    // A save can fail before any screen stands, or halfway through making one.
+    Director::performOnEngineThread([] {
+        if (!currentLayer()) return;
+        namespace Messages = MessageConstants::FrameLayer;
+        FrameLayer::createNotice(
+            {.english = Messages::EN_NOT_SAVED, .korean = Messages::KO_NOT_SAVED, .japanese = Messages::NOT_SAVED},
+            FrameLayer::fileName::WARNING);
+    });
 }
 
 void GameApplication::applicationDidEnterBackground() {

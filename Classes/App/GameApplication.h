@@ -17,4 +17,10 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+private:
+    /// Tells the player, once a run, that progress no longer reaches the disk.
+    void warnThatProgressIsNotSaved();
+
+    bool toldOfFailedSaves = false;
 };

@@ -89,6 +89,10 @@ void CsvData::setCsvData(const Lines& lines) {
 }
 
 bool CsvData::save() {
+    return director().files().save(fileName, getSavedText());
+}
+
+std::string CsvData::getSavedText() const {
     Lines lines{makeCsvLine(keys)};
     for (Row row : rows) {
         for (const auto& [id, column] : promisedFlags) {
@@ -97,7 +101,7 @@ bool CsvData::save() {
         lines.push_back(makeCsvLine(row));
     }
     for (std::string& line : lines) line = replaceString(line, "\n", "\\n");
-    return director().files().save(fileName, joinStrings(lines, "\n"));
+    return joinStrings(lines, "\n");
 }
 
 void CsvData::output() const {

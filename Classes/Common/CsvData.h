@@ -21,6 +21,8 @@ public:
     void setCsvData(const std::vector<std::string>& lines);
     /// Returns whether the saved copy now holds the table.
     bool save();
+    /// The table as its saved copy holds it.
+    std::string getSavedText() const;
     void output() const;
 
     // Look-ups. Of rows with the same id, the first counts.

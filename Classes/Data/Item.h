@@ -23,6 +23,8 @@ public:
     }
     /// See `promise` in Progress.h.
     void promise() { promiseFlag(CsvConstants::Keys::Item::IS_GET); }
+    /// See `promiseToSpend` in Progress.h.
+    void promiseUse() { promiseFlag(CsvConstants::Keys::Item::IS_USE); }
 };
 
 /// The records of every row of the item table, in the table's order.

@@ -23,13 +23,10 @@ CsvData* CsvManager::createCsvData(const std::string& fileName) {
 }
 
 void CsvManager::saveAll() {
-    // An item is spent for a condition, never the reverse: the item table must not get ahead of the condition table.
-    if (const auto conditions = store.find(FileName::CONDITION); conditions != store.end()) {
-        if (!conditions->second->save()) return;
-    }
-    for (const auto& [name, table] : store) {
-        if (name != FileName::CONDITION) table->save();
-    }
+    // In one replacement, since a condition and the item that goes with it live in different tables.
+    FileUtils::SavedFiles tables;
+    for (const auto& [name, table] : store) tables.emplace_back(name, table->getSavedText());
+    director().files().saveTogether(tables);
 }
 
 bool CsvManager::save(const std::string& fileName) {

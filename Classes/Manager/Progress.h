@@ -44,9 +44,18 @@ inline void spend(ItemType item) {
 /// reward is on disk, so the game can't be killed between the loss and the gain. The running game sees no change until
 /// it gives the reward itself.
 inline void promise(ItemType reward) {
-    ItemManager::getInstance()->getItem(reward)->promise();
+    Item* item = ItemManager::getInstance()->getItem(reward);
+    item->promise();
+    // A book of the hunt is counted, never carried: it is found and used up at once.
+    if (isCollectible(reward)) item->promiseUse();
 }
 
 inline void promise(ConditionType reward) {
     ProgressManager::getInstance()->getCondition(reward)->promise();
+}
+
+/// Call before completing what an item is spent for, when it is to leave the bar only later. From the next save on it
+/// is spent on disk, so the game can't be killed between the gain and the loss.
+inline void promiseToSpend(ItemType item) {
+    ItemManager::getInstance()->getItem(item)->promiseUse();
 }

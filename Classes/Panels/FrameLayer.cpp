@@ -45,6 +45,13 @@ FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& text, 
     return makeWith<FrameLayer>([&](FrameLayer& layer) { return layer.initWithText(type, text, iconFile); });
 }
 
+FrameLayer* FrameLayer::createNotice(const Translations& message, const std::string& iconFile) {
+    FrameLayer* frame = createWithText(FrameType::ONE_BUTTON, translated(message), iconFile);
+    // The buttons' pictures carry their titles at this language.
+    if (frame && isJapanese()) frame->setMessage(message.japanese);
+    return frame;
+}
+
 bool FrameLayer::initWithText(FrameType type, const std::string& text, const std::string& iconFile) {
     if (!BaseLayer::init()) return false;
     frame = addSceneFile(*this, Names::NAME)->get(Names::FRAME);

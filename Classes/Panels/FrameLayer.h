@@ -23,6 +23,8 @@ public:
     enum class FrameType { NO_BUTTON, ONE_BUTTON, TWO_BUTTONS };
 
     static FrameLayer* createWithText(FrameType type, const std::string& text, const std::string& iconFile);
+    /// A message in the device's language, with an OK button.
+    static FrameLayer* createNotice(const Translations& message, const std::string& iconFile);
     bool initWithText(FrameType type, const std::string& text, const std::string& iconFile);
 
     /// Replaces the text, the button titles and the picture that goes with the message.

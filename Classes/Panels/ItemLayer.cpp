@@ -23,6 +23,9 @@ bool ItemLayer::initAs(ItemType type) {
 
 void ItemLayer::combine(std::initializer_list<ItemType> ingredients, ItemType result) {
     promise(result);
+    // All are used before the first is spent, so that one save takes them all: a game killed between two saves
+    // would otherwise keep an ingredient beside what was made of it.
+    for (const ItemType ingredient : ingredients) ItemManager::getInstance()->getItem(ingredient)->use();
     for (const ItemType ingredient : ingredients) spend(ingredient);
     give(result);
     itemType = result;

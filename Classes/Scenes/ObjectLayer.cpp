@@ -163,10 +163,9 @@ void ObjectLayer::takeSpot(Widget* widget, Callback handOver) {
 bool ObjectLayer::refuseIfBarIsFull() {
     if (ItemManager::getInstance()->getCurrentItemCount() < ItemListLayer::slotCount) return false;
     namespace Messages = MessageConstants::FrameLayer;
-    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Messages::EN_ITEM_MAX,
-                                             FrameLayer::fileName::WARNING);
-    if (isJapanese()) frame->setMessage(Messages::ITEM_MAX);
-    if (deviceLanguage() == Language::KOREAN) frame->setMessage("아이템이 가득 찼습니다.");
+    FrameLayer::createNotice(
+        {.english = Messages::EN_ITEM_MAX, .korean = Messages::KO_ITEM_MAX, .japanese = Messages::ITEM_MAX},
+        FrameLayer::fileName::WARNING);
     return true;
 }
 

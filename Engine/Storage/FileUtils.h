@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -36,11 +37,26 @@ public:
     /// Replaces a saved file so that, whatever happens meanwhile, it is either wholly old or wholly new. A failure is
     /// logged and leaves the old one.
     bool save(const std::string& name, const std::string& bytes);
+    using SavedFiles = std::vector<std::pair<std::string, std::string>>;
+    /// Replaces several saved files so that, whatever happens meanwhile, they are either all old or all new: a run that
+    /// ends halfway leaves a list of them, and the next finishes the replacement. A failure is logged and leaves the
+    /// old ones.
+    bool saveTogether(const SavedFiles& files);
+    /// Runs after every save that fails, once the failure is logged.
+    void setSaveFailureHandler(std::function<void()> handler) { onSaveFailure = std::move(handler); }
     /// Moves a saved file that can't be used to NAME.damaged, and says so.
     void setAsideDamaged(const std::string& name, const std::string& problem);
 
 private:
+    /// Names the files whose drafts are to replace them; while it is on disk, the replacement is under way.
+    static constexpr char REPLACEMENT_LIST[] = "replacing.list";
+
     bool writeDurably(const Path& path, std::string_view bytes);
+    Path draftOf(const std::string& name) const { return writableDirectory / (name + ".new"); }
+    /// Of files named as "a, b".
+    void reportFailedSave(const std::string& names);
+    /// Puts the drafts of the listed files in their places, and then drops the list.
+    bool finishReplacing(const std::vector<std::string>& names);
 
     FileSystem& disk;
     Path resourceDirectory;
@@ -51,6 +67,7 @@ private:
     std::string requester;
     /// What each saved file is known to hold, so that it need not be written again.
     std::map<std::string, std::string> onDisk;
+    std::function<void()> onSaveFailure;
 };
 
 }  // namespace engine

@@ -114,6 +114,60 @@ TEST_F(Storage, KillAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
     EXPECT_THAT(outcomes, ElementsAre("new table, bgm 0", "new table, bgm 100", "old table, bgm 100"));
 }
 
+TEST_F(Storage, FilesSavedTogetherAreAllOldOrAllNewWhereverTheRunIsKilled) {
+    constexpr char OTHER[] = "Condition.csv";
+    const FileUtils::SavedFiles oldFiles{{OTHER, "id,isComplate\n2001,0"}, {TABLE, OLD_TABLE}};
+    const FileUtils::SavedFiles newFiles{{OTHER, "id,isComplate\n2001,1"}, {TABLE, NEW_TABLE}};
+    ASSERT_TRUE(files.saveTogether(oldFiles));
+
+    std::set<std::string> outcomes;
+    for (int step = 1; step < 40; ++step) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            disk.breakAt(step, Fault::KILL);
+            files.saveTogether(newFiles);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+
+        // The next run finishes what was begun.
+        FaultyDisk nextDisk;
+        FileUtils next(nextDisk, resources.path(), saves.path());
+        const std::string found = readSaved(OTHER) + " / " + readSaved(TABLE);
+        EXPECT_THAT(found,
+                    testing::AnyOf(oldFiles[0].second + " / " + OLD_TABLE, newFiles[0].second + " / " + NEW_TABLE));
+        outcomes.insert(found == oldFiles[0].second + " / " + OLD_TABLE ? "old" : "new");
+        EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), FaultyDisk::KILLED);
+        ASSERT_TRUE(next.saveTogether(oldFiles));
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new", "old"));
+}
+
+TEST_F(Storage, FilesSavedTogetherFailAsOneAndAreToldOf) {
+    int failures = 0;
+    files.setSaveFailureHandler([&] { ++failures; });
+    ASSERT_TRUE(files.saveTogether({{"A.csv", "a"}, {TABLE, OLD_TABLE}}));
+    disk.refuse("write", ENOSPC);
+    EXPECT_FALSE(files.saveTogether({{"A.csv", "b"}, {TABLE, NEW_TABLE}}));
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("could not save A.csv, Item.csv")));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(readSaved("A.csv"), "a");
+    EXPECT_EQ(readSaved(TABLE), OLD_TABLE);
+
+    disk.mend();
+    EXPECT_TRUE(files.saveTogether({{"A.csv", "b"}, {TABLE, NEW_TABLE}}));
+    EXPECT_EQ(readSaved("A.csv") + readSaved(TABLE), std::string("b") + NEW_TABLE);
+    EXPECT_FALSE(isSaved("A.csv.new"));
+    EXPECT_FALSE(isSaved("replacing.list"));
+}
+
 TEST_F(Storage, FileIsWholeWhateverPiecesTheDiskTakesItIn) {
     disk.writeInPieces(5);
     EXPECT_TRUE(files.save(TABLE, NEW_TABLE));

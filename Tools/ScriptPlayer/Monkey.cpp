@@ -1,6 +1,7 @@
 #include "Tools/ScriptPlayer/Monkey.h"
 
 #include "Classes/App/Vekmanager.h"
+#include "Classes/Common/Common.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Screen.h"
 
@@ -10,29 +11,32 @@ class Monkey {
 public:
     explicit Monkey(Player& player) : player(player), dice(director().random()) {}
 
-    void play(double seconds) {
+    MonkeyReport play(double seconds) {
         const double end = director().getTime() + seconds;
         lastFree = director().getTime();
         while (director().getTime() < end && director().isAnimating()) {
-            act();
+            ++report.moves[act()];
             pause(upTo(4) == 0 ? upTo(60) : upTo(8));
         }
+        return report;
     }
 
 private:
     int upTo(int limit) { return static_cast<int>(dice() % limit); }
 
-    void act() {
+    MonkeyReport::Move act() {
+        using enum MonkeyReport::Move;
         const int roll = upTo(200);
-        if (roll < 140) return player.tap(aimedPoint());
-        if (roll < 160) return player.tap(anyPoint());
-        if (roll < 174) return drag(anyPoint());
-        if (roll < 175) return drag({director().getWinSize().width - 5, anyPoint().y});
-        if (roll < 192) return useTwoFingers();
-        if (roll < 196) return director().keyboard().type("aあ\xff ");
-        if (roll < 198) return visitBackground();
+        if (roll < 140) return player.tap(aimedPoint()), AIMED_TAP;
+        if (roll < 160) return player.tap(anyPoint()), STRAY_TAP;
+        if (roll < 172) return drag(anyPoint()), DRAG;
+        if (roll < 175) return drag({director().getWinSize().width - 5, anyPoint().y}), EDGE_SWIPE;
+        if (roll < 192) return useTwoFingers(), TWO_FINGERS;
+        if (roll < 196) return director().keyboard().type("aあ\xff "), TYPING;
+        if (roll < 198) return visitBackground(), BACKGROUND_VISIT;
         constexpr std::array CODES{1, 2, 6, 51, 97, 98, 99, 100, -7};
         VekCallC(CODES[upTo(CODES.size())]);
+        return JAVA_CODE;
     }
 
     void pause(int frames) {
@@ -91,10 +95,25 @@ private:
     Player& player;
     std::mt19937 dice;
     double lastFree = 0;
+    MonkeyReport report;
 };
 
 }  // namespace
 
-void playLikeAMonkey(Player& player, double seconds) {
-    Monkey(player).play(seconds);
+std::string MonkeyReport::describe() const {
+    static constexpr std::array<const char*, MOVE_COUNT> NAMES{"aimed taps",
+                                                               "stray taps",
+                                                               "drags",
+                                                               "swipes from the edge",
+                                                               "two-finger touches",
+                                                               "typings",
+                                                               "trips to the background",
+                                                               "Java codes"};
+    std::vector<std::string> parts;
+    for (int move = 0; move < MOVE_COUNT; ++move) parts.push_back(std::to_string(moves[move]) + ' ' + NAMES[move]);
+    return Tarn::Common::joinStrings(parts, ", ");
+}
+
+MonkeyReport playLikeAMonkey(Player& player, double seconds) {
+    return Monkey(player).play(seconds);
 }

@@ -1,6 +1,7 @@
 #include "Tools/ScriptPlayer/Script.h"
 
 #include <charconv>
+#include <iostream>
 
 #include "Classes/App/Vekmanager.h"
 #include "Classes/Common/Common.h"
@@ -175,7 +176,10 @@ const std::map<std::string, void (*)(Player&, Words&)> COMMANDS{
     {"java", sendCode},
     {"background", [](Player&, Words&) { director().application()->applicationDidEnterBackground(); }},
     {"foreground", [](Player&, Words&) { director().application()->applicationWillEnterForeground(); }},
-    {"monkey", [](Player& player, Words& words) { playLikeAMonkey(player, words.seconds()); }},
+    {"monkey",
+     [](Player& player, Words& words) {
+         std::cout << "monkey did " << playLikeAMonkey(player, words.seconds()).describe() << '\n';
+     }},
     {"shot", shoot},
 };
 

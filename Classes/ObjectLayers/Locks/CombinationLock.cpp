@@ -51,9 +51,13 @@ void CombinationLock::keepPlayerHere(bool keep) {
 }
 
 void CombinationLock::onSolved() {
+    const ItemType spent = frame.spendsAfterPop;
+    if (spent != ItemType::NONE) promiseToSpend(spent);
     complete(frame.solves);
     touchBlock(frame.holdTime);
     GameManager::getInstance()->hiddenButtons(frame.holdTime);
     playEffect(fileName::CORRECT);
-    closeThen(frame.afterPop);
+    closeThen([spent] {
+        if (spent != ItemType::NONE) spend(spent);
+    });
 }

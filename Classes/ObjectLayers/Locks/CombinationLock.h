@@ -22,7 +22,8 @@ protected:
         /// How long the player is held from the moment of solving, which covers the furniture's opening.
         float holdTime = 2;
         Floats floats = Floats::NO;
-        void (*afterPop)() = [] {};
+        /// An item that the lock takes from the bar once it has gone. It is spent on disk with the condition.
+        ItemType spendsAfterPop = ItemType::NONE;
     };
 
     /// A lock's whole `init`, once its kind has taken its own tables.
