@@ -46,9 +46,9 @@ FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& text, 
 }
 
 FrameLayer* FrameLayer::createNotice(const Translations& message, const std::string& iconFile) {
-    FrameLayer* frame = createWithText(FrameType::ONE_BUTTON, translated(message), iconFile);
-    // The buttons' pictures carry their titles at this language.
-    if (frame && isJapanese()) frame->setMessage(message.japanese);
+    FrameLayer* frame = createWithText(FrameType::ONE_BUTTON, message.english, iconFile);
+    // Relabelled as every translated frame is, which also gives its button the translated titles.
+    if (frame && (isJapanese() || deviceLanguage() == Language::KOREAN)) frame->setMessage(translated(message));
     return frame;
 }
 
