@@ -62,11 +62,9 @@ void use(CsvData& table) {
             CsvData::getNestData(table.getValue(id, key));
             table.getValues(key, found.at(key));
         }
-        // The first column holds the ids, which the game never sets.
-        if (keys.back() != keys.front()) {
-            table.setValue(id, keys.back(), row % 2 ? "1" : "0");
-            table.promiseFlag(id, keys[1]);
-        }
+        // The first column holds the ids, which the game never sets; a later key that repeats the first names it too.
+        if (keys.back() != keys.front()) table.setValue(id, keys.back(), row % 2 ? "1" : "0");
+        if (keys.size() > 1 && keys[1] != keys.front()) table.promiseFlag(id, keys[1]);
     }
     table.addValue({"added", "1"});
 }
