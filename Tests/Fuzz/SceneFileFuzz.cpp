@@ -2,9 +2,7 @@
 
 #include "Classes/Manager/SceneManager.h"
 #include "Engine/Scene/SceneFile.h"
-#include "Tests/Fuzz/Fuzzing.h"
-#include "Tools/ScriptPlayer/Player.h"
-#include "Tools/ScriptPlayer/TemporaryDirectory.h"
+#include "Tests/Fuzz/FuzzedGame.h"
 
 namespace {
 
@@ -12,14 +10,6 @@ using fuzzing::require;
 
 constexpr char NAME[] = "Fuzz.csb";
 constexpr int FRAMES = 3;
-
-/// The real game, with its resources, so that the pictures, fonts and particle files that a scene names are found.
-struct Game {
-    TemporaryDirectory saves;
-    Player player{Platform{.writableDirectory = saves.path(), .randomSeed = 1}};
-};
-
-Game* game = nullptr;
 
 void visit(const Node& node) {
     require(!SceneFile::pathOf(node).empty(), "every node can be named");
@@ -29,22 +19,21 @@ void visit(const Node& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::silenceLog();
-    game = new Game;
-    game->player.launch();
+    fuzzing::FuzzedGame::player();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Player& game = fuzzing::FuzzedGame::player();
     {
         const RefPtr<SceneFile> scene = SceneFile::parse(NAME, fuzzing::bytesOf(data, size));
         require(scene != nullptr && scene->getFileName() == NAME, "a scene is had for any bytes at all");
         visit(*scene);
         currentLayer()->addChild(scene);
-        for (int frame = 0; frame < FRAMES; ++frame) game->player.step();
-        if (!scene->getChildren().empty()) game->player.screenshot();
+        for (int frame = 0; frame < FRAMES; ++frame) game.step();
+        if (!scene->getChildren().empty()) game.screenshot();
         scene->removeFromParent();
     }
-    game->player.step();
+    game.step();
     return 0;
 }

@@ -3,21 +3,11 @@
 
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Panels/PageLayer.h"
-#include "Tests/Fuzz/Fuzzing.h"
-#include "Tools/ScriptPlayer/Player.h"
-#include "Tools/ScriptPlayer/TemporaryDirectory.h"
+#include "Tests/Fuzz/FuzzedGame.h"
 
 namespace {
 
 using fuzzing::require;
-
-/// The real game, for its font and its input blocker.
-struct Game {
-    TemporaryDirectory saves;
-    Player player{Platform{.writableDirectory = saves.path(), .randomSeed = 1}};
-};
-
-Game* game = nullptr;
 
 std::size_t letterCount(const PageLayer& piece) {
     std::size_t count = 0;
@@ -39,13 +29,12 @@ void reveal(PageLayer& piece, std::size_t tapEvery) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::silenceLog();
-    game = new Game;
-    game->player.launch();
+    fuzzing::FuzzedGame::player();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Player& game = fuzzing::FuzzedGame::player();
     {
         const RefPtr<PageLayer> piece = PageLayer::createWithText(fuzzing::bytesOf(data, size), "");
         require(piece != nullptr, "a page is had for any text at all");
@@ -55,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reveal(*piece, 3);
         piece->reset();
         reveal(*piece, 1);
-        game->player.step();
+        game.step();
         piece->removeFromParent();
     }
-    game->player.step();
+    game.step();
     return 0;
 }
