@@ -13,8 +13,10 @@ constexpr char NAME[] = "Fuzz.csv";
 constexpr char DAMAGED[] = "Fuzz.csv.damaged";
 const std::filesystem::path RESOURCES = "/res";
 const std::filesystem::path SAVES = "/saves";
-/// Enough of a table to reach every kind of row, without making an input's cost grow with the square of its size.
+/// Enough of a table to reach every kind of row and cell, without making an input's cost grow with the square of its
+/// size.
 constexpr std::size_t ROWS_USED = 8;
+constexpr std::size_t KEYS_USED = 8;
 
 struct Engine {
     explicit Engine(const std::shared_ptr<fuzzing::MemoryDisk>& disk)
@@ -50,18 +52,19 @@ void use(CsvData& table) {
     const std::vector<std::string> ids = idsOf(table);
     require(ids.empty() || ids.size() == static_cast<std::size_t>(table.getCount()),
             "a column has a cell for each row");
-    for (const std::string& key : keys) table.getValues(key);
+    const CsvData::Row someKeys(keys.begin(), keys.begin() + static_cast<long>(std::min(keys.size(), KEYS_USED)));
+    for (const std::string& key : someKeys) table.getValues(key);
     table.getAllValues();
     table.getLastValue();
     for (std::size_t row = 0; row < std::min(ids.size(), ROWS_USED); ++row) {
         const std::string& id = ids[row];
         require(table.getIndexByID(id) >= 0, "a row is found by its id");
         const CsvData::RowMap found = table.getByID(id);
-        for (const std::string& key : keys) {
+        for (const std::string& key : someKeys) {
             require(found.contains(key), "a row has a cell under every key");
             CsvData::getNestData(table.getValue(id, key));
-            table.getValues(key, found.at(key));
         }
+        if (row == 0) table.getValues(keys.back(), found.at(keys.back()));
         // The first column holds the ids, which the game never sets; a later key that repeats the first names it too.
         if (keys.back() != keys.front()) table.setValue(id, keys.back(), row % 2 ? "1" : "0");
         if (keys.size() > 1 && keys[1] != keys.front()) table.promiseFlag(id, keys[1]);
