@@ -43,7 +43,9 @@ std::optional<std::string> findDamage(const Lines& saved, const Lines& packaged)
         // A short row stays short until a cell of it is set.
         bool sound = (row.size() == columnCount || row.size() == original.size()) && row.front() == original.front();
         for (std::size_t column = 1; sound && column < std::min(keys.size(), row.size()); ++column) {
-            sound = !keys[column].starts_with("is") || isFlag(row[column]);
+            // Setting a cell of a short row fills the cells before it with empty ones.
+            const bool filled = column >= original.size() && row[column].empty();
+            sound = !keys[column].starts_with("is") || isFlag(row[column]) || filled;
         }
         if (!sound) return "line " + to_string(line + 1) + " is garbled";
     }

@@ -1,7 +1,5 @@
 #include "Classes/Panels/PageLayer.h"
 
-#include <regex>
-
 #include "Classes/Common/Common.h"
 #include "Classes/Manager/GameManager.h"
 
@@ -113,7 +111,11 @@ Color PageLayer::customColor(const std::string& tag, std::size_t& position) {
 }
 
 bool PageLayer::match(const std::string& text, std::string_view pattern) {
-    return std::regex_match(text, std::regex(pattern.begin(), pattern.end()));
+    // Every pattern is a word between two wildcards, so finding the word is the same test. A regular expression would
+    // recurse once a letter, and a long line of story would overflow the stack.
+    constexpr std::string_view WILDCARD = ".*";
+    const std::string_view word = pattern.substr(WILDCARD.size(), pattern.size() - 2 * WILDCARD.size());
+    return text.find(word) != std::string::npos;
 }
 
 void PageLayer::runAnimation() {

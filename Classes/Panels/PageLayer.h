@@ -40,6 +40,7 @@ private:
     using Letters = std::vector<std::string_view>;
 
     static Letters splitString(std::string_view text) { return utf8::letters(text); }
+    /// Whether the text holds the word of one of the patterns above.
     static bool match(const std::string& text, std::string_view pattern);
     /// The colour that a tag names, else white. A known name moves `position` on to its last letter.
     static Color customColor(const std::string& tag, std::size_t& position);

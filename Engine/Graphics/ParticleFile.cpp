@@ -1,5 +1,6 @@
 #include "Engine/Graphics/ParticleFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <pugixml.hpp>
@@ -66,7 +67,9 @@ std::optional<ParticleFile> ParticleFile::parse(const std::string& bytes, std::s
     file.texture = entries.text("texture");
     file.duration = entries.number("duration", file.duration);
     file.lifespan = entries.range("lifespan", 1);
-    file.emissionRate = entries.number("emissionRate", file.lifespan.mean > 0 ? count / file.lifespan.mean : 0);
+    // However short the lives, an emitter can only refill what it holds, so a faster rate would change nothing.
+    const float refillRate = file.lifespan.mean > 0 ? std::min(count / file.lifespan.mean, LARGEST_NUMBER) : 0;
+    file.emissionRate = entries.number("emissionRate", refillRate);
     file.x = entries.range("x");
     file.y = entries.range("y");
     file.angle = entries.range("angle", 90);
