@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "Classes/App/Launch.h"
 #include "Hosts/Desktop/StandaloneBridge.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
     Platform platform = playersPlatform(std::make_shared<StandaloneBridge>());
     bool verbose = false;
 
@@ -19,4 +22,15 @@ int main(int argc, char** argv) {
 
     setLogSink(terminalLog(verbose));
     return playInWindow(std::move(platform)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "windmere: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
