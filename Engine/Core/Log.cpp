@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 
 namespace engine {
@@ -56,6 +57,15 @@ void logError(const char* format, ...) {
 
 void reportAssertion(const std::string& message, const SourcePlace& place) {
     logError("%s\n%s function:%s line:%d", message.c_str(), place.file, place.function, place.line);
+}
+
+int exitCodeOf(const std::function<int()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        logError("%s", error.what());
+        return EXIT_FAILURE;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "Classes/App/Launch.h"
 #include "Hosts/Desktop/StandaloneBridge.h"
@@ -27,10 +26,5 @@ int play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return play(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "windmere: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return exitCodeOf([&] { return play(argc, argv); });
 }

@@ -64,10 +64,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "windmere-script: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return exitCodeOf([&] { return run(argc, argv); });
 }
