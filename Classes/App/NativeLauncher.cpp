@@ -15,7 +15,8 @@ constexpr char NUMBER[] = "(I)V";
 constexpr char FRACTION[] = "(F)V";
 constexpr char ANSWER[] = "()Z";
 
-std::optional<bool> callActivity(const char* name, const char* signature, std::vector<JavaArgument> arguments = {}) {
+std::optional<bool> callActivity(const char* name, const char* signature,
+                                 const std::vector<JavaArgument>& arguments = {}) {
     return director().platform().java->callStatic({NativeLauncher::ACTIVITY_CLASS, name, signature}, arguments);
 }
 

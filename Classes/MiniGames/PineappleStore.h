@@ -44,6 +44,7 @@ public:
     void showErrorMessage();
     Text* getAlartLabel();
     void setAlartMessage(const std::string& text);
+    using ObjectLayer::close;
     void close();
 
 private:

@@ -32,6 +32,7 @@ public:
     /// Takes the password: the installation starts, and the card goes.
     void showInstallMessage();
     void showErrorMessage();
+    using WheelLock::close;
     /// Lets the screens below look again at what has changed, and takes the card away.
     void close();
 

@@ -6,8 +6,8 @@
 struct BubbleStream {
     Vec2 crater;
     Bezier path;
-    float flightTime;
-    float finalScale;
+    float flightTime = 0;
+    float finalScale = 1;
 };
 
 /// The way they take in both close-ups of the moon.

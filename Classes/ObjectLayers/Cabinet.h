@@ -30,8 +30,8 @@ protected:
     };
 
     struct ItemSpot {
-        Drawer drawer;
-        const char* name;
+        Drawer drawer{};
+        const char* name = nullptr;
         ItemType item = ItemType::NONE;
         /// Takes the place of `item` in the second round.
         ItemType secondRoundItem = ItemType::NONE;

@@ -87,7 +87,7 @@ void ItemListLayer::select(ItemType type) {
 void ItemListLayer::addItem(ItemType type, bool showView) {
     findItem(items, type)->obtainItem();
     CsvManager::getInstance()->saveAll();
-    const auto empty = std::ranges::find(slotButtons, static_cast<int>(ItemType::NONE), &Widget::getTag);
+    auto* const empty = std::ranges::find(slotButtons, static_cast<int>(ItemType::NONE), &Widget::getTag);
     if (findSlot(type) || empty == slotButtons.end()) return;
 
     (*empty)->setTag(static_cast<int>(type));
@@ -130,7 +130,7 @@ int ItemListLayer::getCurrentItemCount() const {
 }
 
 Widget* ItemListLayer::findSlot(ItemType type) const {
-    const auto slot = std::ranges::find(slotButtons, static_cast<int>(type), &Widget::getTag);
+    const auto* const slot = std::ranges::find(slotButtons, static_cast<int>(type), &Widget::getTag);
     return type == ItemType::NONE || slot == slotButtons.end() ? nullptr : *slot;
 }
 

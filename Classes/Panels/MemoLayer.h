@@ -40,7 +40,7 @@ public:
 private:
     struct Pen {
         Color color;
-        float width;
+        float width = 0;
     };
     static constexpr Pen PENCIL{.color = Color::BLACK, .width = 3};
     /// It paints the sheet's colour, so its strokes can be undone like any other.

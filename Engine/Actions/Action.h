@@ -29,7 +29,7 @@ struct Action {
     Action(Function function)
         : Action(0, [function](Playback) { return [function](double) mutable { function(); }; }) {}
 
-    double duration;
+    double duration = 0;
     std::function<Step(Playback)> start;
 };
 

@@ -17,7 +17,7 @@ namespace {
 /// The decoded frames of one stream of a file in memory.
 class MediaStream {
 public:
-    MediaStream(MediaFile file, AVMediaType type) : file(std::move(file)) { ready = openFile() && openCodec(type); }
+    MediaStream(MediaFile file, AVMediaType type) : file(std::move(file)), ready(openFile() && openCodec(type)) {}
     MediaStream(const MediaStream&) = delete;
     MediaStream& operator=(const MediaStream&) = delete;
     ~MediaStream() {

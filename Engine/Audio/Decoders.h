@@ -32,7 +32,7 @@ public:
 class VideoDecoder {
 public:
     struct Frame {
-        double time;
+        double time = 0;
         Image image;
     };
 

@@ -36,7 +36,10 @@ inline constexpr Color Color::CLEAR{0, 0, 0, TRANSPARENT};
 
 /// The colour `share` (0 to 1) of the way from one to the other.
 constexpr Color blend(Color from, Color to, float share) {
-    const auto channel = [share](float x, float y) { return static_cast<std::uint8_t>(x + (y - x) * share + 0.5f); };
+    // Channels are never negative, so adding a half rounds; std::lround would not be constexpr.
+    const auto channel = [share](float x, float y) {
+        return static_cast<std::uint8_t>(x + (y - x) * share + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 
 namespace engine {
@@ -12,10 +13,13 @@ std::mutex logMutex;
 LogSink logSink = terminalLog(false);
 
 [[gnu::format(printf, 2, 0)]] void write(LogLevel level, const char* format, va_list arguments) {
-    char* formatted = nullptr;
-    if (vasprintf(&formatted, format, arguments) < 0) return;
-    const std::string line = formatted;
-    std::free(formatted);
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length < 0) return;
+    std::string line(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(line.data(), line.size() + 1, format, arguments);
     const std::lock_guard lock(logMutex);
     logSink(level, line);
 }
@@ -53,6 +57,15 @@ void logError(const char* format, ...) {
 
 void reportAssertion(const std::string& message, const SourcePlace& place) {
     logError("%s\n%s function:%s line:%d", message.c_str(), place.file, place.function, place.line);
+}
+
+int exitCodeOf(const std::function<int()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        logError("%s", error.what());
+        return EXIT_FAILURE;
+    }
 }
 
 }  // namespace engine

@@ -25,4 +25,8 @@ struct SourcePlace {
 /// Reports a programming error. Execution goes on.
 void reportAssertion(const std::string& message, const SourcePlace& place);
 
+/// What a program's `main` returns for its `work`: the work's own answer, or EXIT_FAILURE once an error that escaped
+/// it is logged.
+int exitCodeOf(const std::function<int()>& work);
+
 }  // namespace engine

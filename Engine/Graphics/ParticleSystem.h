@@ -33,7 +33,11 @@ private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;
-        float lifespan, startSize, endSize, rotation, spin;
+        float lifespan = 0;
+        float startSize = 0;
+        float endSize = 0;
+        float rotation = 0;
+        float spin = 0;
         float age = 0;
     };
 

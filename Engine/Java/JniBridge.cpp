@@ -1,5 +1,6 @@
 #include <jni.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -114,7 +115,7 @@ bool convert(JNIEnv* java, const std::vector<JavaArgument>& arguments, std::vect
 std::string toUtf8(Environment* environment, Object string) {
     if (!string) return {};
     auto* java = reinterpret_cast<JNIEnv*>(environment);
-    const auto text = reinterpret_cast<jstring>(string);
+    auto* const text = reinterpret_cast<jstring>(string);
     std::u16string units(static_cast<std::size_t>(java->GetStringLength(text)), u'\0');
     java->GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
     if (threw(java)) return {};
@@ -139,12 +140,12 @@ std::optional<bool> JniBridge::callStatic(const JavaMethod& method, const std::v
     // The class, and one string an argument at most.
     const LocalFrame frame(java, arguments.size() + 1);
     if (threw(java) || !frame.isPushed()) return std::nullopt;
-    const jclass type = java->FindClass(className);
+    jclass type = java->FindClass(className);
     if (threw(java) || !type) {
         logError("Java: there is no class %s", className);
         return std::nullopt;
     }
-    const jmethodID id = java->GetStaticMethodID(type, name, signature);
+    jmethodID id = java->GetStaticMethodID(type, name, signature);
     if (threw(java) || !id) {
         logError("Java: %s has no static method %s%s", className, name, signature);
         return std::nullopt;

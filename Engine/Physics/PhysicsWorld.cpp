@@ -162,6 +162,7 @@ private:
 
     static PhysicsContact bodiesOf(b2Contact* contact) {
         const auto bodyOf = [](b2Fixture* fixture) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
             return reinterpret_cast<PhysicsBody*>(fixture->GetBody()->GetUserData().pointer);
         };
         return {bodyOf(contact->GetFixtureA()), bodyOf(contact->GetFixtureB())};

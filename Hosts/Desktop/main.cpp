@@ -3,7 +3,9 @@
 #include "Classes/App/Launch.h"
 #include "Hosts/Desktop/StandaloneBridge.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
     Platform platform = playersPlatform(std::make_shared<StandaloneBridge>());
     bool verbose = false;
 
@@ -19,4 +21,10 @@ int main(int argc, char** argv) {
 
     setLogSink(terminalLog(verbose));
     return playInWindow(std::move(platform)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return exitCodeOf([&] { return play(argc, argv); });
 }

@@ -28,14 +28,18 @@ int side(double length) {
 
 }  // namespace
 
-Bitmap::Bitmap(double columns, double rows) : width(side(columns)), height(side(rows)), pixels(width * height) {}
+Bitmap::Bitmap(double columns, double rows)
+    : width(side(columns)), height(side(rows)), pixels(static_cast<size_t>(width) * height) {}
 
 bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
 Box Bitmap::inked() const {
-    int left = width, top = height, right = 0, bottom = 0;
+    int left = width;
+    int top = height;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (at(x, y) >> 24 == 0) continue;

@@ -182,7 +182,7 @@ const Drawing::Source& Drawing::open(const fs::path& file) {
         const auto line = 1 + std::ranges::count(text.substr(0, result.offset), '\n');
         throw Error(source.path, "line " + std::to_string(line) + ": " + result.description());
     }
-    forEachElement(source.document, [&](Element element) {
+    forEachElement(source.document.root(), [&](Element element) {
         if (svg::is(element, "style"))
             throw Error(source.path, "style sheets are not copied with props: use attributes");
         const std::string id = element.attribute("id").value();

@@ -82,7 +82,7 @@ std::string encodePng(const Bitmap& bitmap) {
 
 std::string encodeJpeg(const Bitmap& bitmap) {
     auto colours = straighten(bitmap);
-    jpeg_error_mgr errors;
+    jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
     jpeg_create_compress(&jpeg);
     unsigned char* buffer = nullptr;
@@ -98,13 +98,13 @@ std::string encodeJpeg(const Bitmap& bitmap) {
     jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < bitmap.height; ++y) {
-        JSAMPROW row = &colours[y * bitmap.width].red;
+        JSAMPROW row = &colours[static_cast<size_t>(y) * bitmap.width].red;
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
     std::string bytes(buffer, buffer + size);
-    std::free(buffer);
+    std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocates it with malloc, for us to free
     return bytes;
 }
 

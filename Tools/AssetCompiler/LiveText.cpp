@@ -25,7 +25,7 @@ std::array<int, 3> readColor(svg::Element text) {
 }
 
 std::string lineOf(svg::Element element) {
-    const std::string text = element.text().get();
+    std::string text = element.text().get();
     if (svg::inherited(element, "xml:space") == "preserve") return text;
     constexpr const char* SPACES = " \t\r\n";
     const size_t first = text.find_first_not_of(SPACES);

@@ -154,7 +154,8 @@ Bitmap previewProps(const std::filesystem::path& file) {
     Bitmap sheet = ground(columns * side, rows * rowHeight);
     const Canvas canvas = sheet.canvas();
     for (size_t i = 0; i < cells.size(); ++i) {
-        const Point corner{(i % columns) * side, (i / columns) * rowHeight};
+        const size_t row = i / columns;
+        const Point corner{(i % columns) * side, row * rowHeight};
         const double width = cells[i].bitmap.width;
         const double height = cells[i].bitmap.height;
         if (width > 0) {

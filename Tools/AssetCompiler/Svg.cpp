@@ -47,7 +47,7 @@ void set(Element element, const char* attribute, const std::string& value) {
 
 std::string inherited(Element element, const std::string& property, const std::string& fallback) {
     for (; element; element = element.parent()) {
-        const std::string value = ownValue(element, property);
+        std::string value = ownValue(element, property);
         if (!value.empty() && value != "inherit") return value;
     }
     return fallback;
@@ -56,7 +56,7 @@ std::string inherited(Element element, const std::string& property, const std::s
 std::vector<double> numbers(Element element, const char* attribute, size_t count) {
     if (!element.attribute(attribute)) return {};
     const std::string text = element.attribute(attribute).value();
-    const auto values = parseNumbers(text);
+    auto values = parseNumbers(text);
     if (values.size() != count) {
         throw std::invalid_argument(attribute + ("=\"" + text + "\" should be ") +
                                     (count == 1 ? "a number" : std::to_string(count) + " numbers"));

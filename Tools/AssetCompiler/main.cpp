@@ -108,14 +108,16 @@ void keepFreedMemory() {
 
 int main(int argc, char** argv) {
     keepFreedMemory();
-    CLI::App app("Turns Windmere's drawings into its resources. See docs/drawing.md.");
-    app.require_subcommand(1);
-    Arguments arguments;
-    addCommands(app, arguments);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        CLI::App app("Turns Windmere's drawings into its resources. See docs/drawing.md.");
+        app.require_subcommand(1);
+        Arguments arguments;
+        addCommands(app, arguments);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error);
+        }
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

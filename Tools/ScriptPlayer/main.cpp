@@ -27,9 +27,7 @@ bool play(std::istream& script, const std::string& scriptName, Platform platform
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Platform platform{.randomSeed = 1, .java = std::make_shared<StandaloneBridge>()};
     std::string scriptName;
     bool draw = false;
@@ -61,4 +59,10 @@ int main(int argc, char** argv) {
     const auto drawing = window ? REAL_TIME : draw ? EVERY_FRAME : ON_REQUEST;
     return play(file.is_open() ? file : std::cin, scriptName, std::move(platform), drawing) ? EXIT_SUCCESS
                                                                                             : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return exitCodeOf([&] { return run(argc, argv); });
 }
