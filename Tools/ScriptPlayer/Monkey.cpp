@@ -25,18 +25,18 @@ private:
     int upTo(int limit) { return static_cast<int>(dice() % limit); }
 
     MonkeyReport::Move act() {
-        using enum MonkeyReport::Move;
+        using Move = MonkeyReport::Move;
         const int roll = upTo(200);
-        if (roll < 140) return player.tap(aimedPoint()), AIMED_TAP;
-        if (roll < 160) return player.tap(anyPoint()), STRAY_TAP;
-        if (roll < 172) return drag(anyPoint()), DRAG;
-        if (roll < 175) return drag({director().getWinSize().width - 5, anyPoint().y}), EDGE_SWIPE;
-        if (roll < 192) return useTwoFingers(), TWO_FINGERS;
-        if (roll < 196) return director().keyboard().type("aあ\xff "), TYPING;
-        if (roll < 198) return visitBackground(), BACKGROUND_VISIT;
+        if (roll < 140) return player.tap(aimedPoint()), Move::AIMED_TAP;
+        if (roll < 160) return player.tap(anyPoint()), Move::STRAY_TAP;
+        if (roll < 172) return drag(anyPoint()), Move::DRAG;
+        if (roll < 175) return drag({director().getWinSize().width - 5, anyPoint().y}), Move::EDGE_SWIPE;
+        if (roll < 192) return useTwoFingers(), Move::TWO_FINGERS;
+        if (roll < 196) return director().keyboard().type("aあ\xff "), Move::TYPING;
+        if (roll < 198) return visitBackground(), Move::BACKGROUND_VISIT;
         constexpr std::array CODES{1, 2, 6, 51, 97, 98, 99, 100, -7};
         VekCallC(CODES[upTo(CODES.size())]);
-        return JAVA_CODE;
+        return Move::JAVA_CODE;
     }
 
     void pause(int frames) {
@@ -110,6 +110,7 @@ std::string MonkeyReport::describe() const {
                                                                "trips to the background",
                                                                "Java codes"};
     std::vector<std::string> parts;
+    parts.reserve(MOVE_COUNT);
     for (int move = 0; move < MOVE_COUNT; ++move) parts.push_back(std::to_string(moves[move]) + ' ' + NAMES[move]);
     return Tarn::Common::joinStrings(parts, ", ");
 }

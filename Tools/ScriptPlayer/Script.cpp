@@ -160,35 +160,38 @@ void shoot(Player& player, Words& words) {
     if (!player.screenshot().savePng(file)) throw Unexpected("to write " + quoted(file), "that it can't be written");
 }
 
-const std::map<std::string, void (*)(Player&, Words&)> COMMANDS{
-    {"given", given},
-    {"tap", tap},
-    {"press", [](Player& player, Words& words) { player.press(words.point()); }},
-    {"move", [](Player& player, Words& words) { player.move(words.point()); }},
-    {"release", [](Player& player, Words&) { player.release(); }},
-    {"type", [](Player&, Words& words) { director().keyboard().type(words.text()); }},
-    {"select", [](Player& player, Words& words) { player.select(words.item()); }},
-    {"inspect", [](Player& player, Words& words) { player.inspect(words.item()); }},
-    {"wait", [](Player& player, Words& words) { player.wait(words.seconds()); }},
-    {"settle", [](Player& player, Words&) { player.settle(); }},
-    {"expect", expect},
-    {"open", [](Player& player, Words& words) { openClass(player, words.word("a class")); }},
-    {"java", sendCode},
-    {"background", [](Player&, Words&) { director().application()->applicationDidEnterBackground(); }},
-    {"foreground", [](Player&, Words&) { director().application()->applicationWillEnterForeground(); }},
-    {"monkey",
-     [](Player& player, Words& words) {
-         std::cout << "monkey did " << playLikeAMonkey(player, words.seconds()).describe() << '\n';
-     }},
-    {"shot", shoot},
-};
+const std::map<std::string, void (*)(Player&, Words&)>& commands() {
+    static const std::map<std::string, void (*)(Player&, Words&)> COMMANDS{
+        {"given", given},
+        {"tap", tap},
+        {"press", [](Player& player, Words& words) { player.press(words.point()); }},
+        {"move", [](Player& player, Words& words) { player.move(words.point()); }},
+        {"release", [](Player& player, Words&) { player.release(); }},
+        {"type", [](Player&, Words& words) { director().keyboard().type(words.text()); }},
+        {"select", [](Player& player, Words& words) { player.select(words.item()); }},
+        {"inspect", [](Player& player, Words& words) { player.inspect(words.item()); }},
+        {"wait", [](Player& player, Words& words) { player.wait(words.seconds()); }},
+        {"settle", [](Player& player, Words&) { player.settle(); }},
+        {"expect", expect},
+        {"open", [](Player& player, Words& words) { openClass(player, words.word("a class")); }},
+        {"java", sendCode},
+        {"background", [](Player&, Words&) { director().application()->applicationDidEnterBackground(); }},
+        {"foreground", [](Player&, Words&) { director().application()->applicationWillEnterForeground(); }},
+        {"monkey",
+         [](Player& player, Words& words) {
+             std::cout << "monkey did " << playLikeAMonkey(player, words.seconds()).describe() << '\n';
+         }},
+        {"shot", shoot},
+    };
+    return COMMANDS;
+}
 
 }  // namespace
 
 void runScriptLine(Player& player, const std::string& line) {
     Words words(line);
     if (words.isEmpty() || words.startsWithAnyOf("#")) return;
-    const auto command = choose(COMMANDS, words, "a command");
+    const auto command = choose(commands(), words, "a command");
     if (command != given) player.launch();
     command(player, words);
     words.expectEnd();
