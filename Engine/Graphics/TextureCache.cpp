@@ -1,6 +1,7 @@
 #include "Engine/Graphics/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/FileUtils.h"
@@ -24,6 +25,33 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
     }
     workArrived.notify_one();
     if (!loader.joinable()) loader = std::jthread([this](const std::stop_token& stop) { runLoader(stop); });
+}
+
+void TextureCache::decodeTogether(const std::vector<std::string>& names) {
+    std::vector<Texture*> wanted;
+    for (const std::string& name : names) {
+        const auto known = textures.find(name);
+        if (known != textures.end() && !known->second->isLoaded()) wanted.push_back(known->second);
+    }
+    std::ranges::sort(wanted);
+    wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+    if (wanted.empty()) return;
+
+    // This thread only waits, since it has the uploads of them all still to do.
+    std::vector<std::optional<Image>> decoded(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeNext = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]->path);
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decodeNext);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (decoded[i]) wanted[i]->accept(std::move(decoded[i]));
+    }
 }
 
 void TextureCache::runLoader(const std::stop_token& stop) {
