@@ -130,7 +130,7 @@ void Player::step(const Callback& input) {
 
 std::string Player::describeFrame(std::size_t closeUpsBefore, int savesBefore) {
     std::vector<std::string> notes;
-    if (countCloseUps() > closeUpsBefore) notes.emplace_back("opened");
+    if (countCloseUps() > closeUpsBefore) notes.push_back("opened " + topLayerName());
     if (*saves > savesBefore) notes.emplace_back("saved");
     if (std::string screen = screenName(); screen != std::exchange(lastScreen, screen)) notes.push_back(screen);
     return Tarn::Common::joinStrings(notes, " ");

@@ -28,8 +28,8 @@ public:
     static constexpr double LONGEST_BLOCK = 30;
 
     /// Readies the engine. The game does not start until `launch`, so that progress can be laid out first. While every
-    /// frame is drawn, a `frameLog` path has each noted there, with "opened" when a close-up opened in it, "saved"
-    /// when progress was written, and the class of a screen that has just started running.
+    /// frame is drawn, a `frameLog` path has each noted there, with "opened" and the top layer's class when a close-up
+    /// opened in it, "saved" when progress was written, and the class of a screen that has just started running.
     explicit Player(Platform platform, Drawing drawing = Drawing::ON_REQUEST,
                     const std::filesystem::path& frameLog = {});
 
