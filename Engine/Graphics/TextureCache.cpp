@@ -1,5 +1,8 @@
 #include "Engine/Graphics/TextureCache.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -7,6 +10,19 @@
 #include "Engine/Storage/FileUtils.h"
 
 namespace engine {
+namespace {
+
+/// Linux lets a thread be nice from 0, as all start, to 19, the most yielding.
+constexpr int LOADING_AHEAD_NICENESS = 10;
+
+/// Loading ahead must not take the processor from the frames that it is there to spare.
+void yieldToTheEngineThread() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LOADING_AHEAD_NICENESS);
+#endif
+}
+
+}  // namespace
 
 Texture* TextureCache::get(const std::string& name) {
     if (const auto known = textures.find(name); known != textures.end()) return known->second;
@@ -55,6 +71,7 @@ void TextureCache::decodeTogether(const std::vector<std::string>& names) {
 }
 
 void TextureCache::runLoader(const std::stop_token& stop) {
+    yieldToTheEngineThread();
     std::unique_lock lock(mutex);
     while (workArrived.wait(lock, stop, [this] { return !toDecode.empty(); }) && !stop.stop_requested()) {
         const auto path = std::move(toDecode.front());
