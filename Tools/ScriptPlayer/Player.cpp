@@ -116,7 +116,7 @@ void Player::step(const Callback& input) {
         return loop.runFrame(FRAME);
     }
     frameLog.beginFrame();
-    const std::size_t closeUps = countCloseUps();
+    const std::size_t closeUps = frameLog ? countCloseUps() : 0;
     const int savesBefore = *saves;
     if (input) input();
     engine.tick(FRAME);
