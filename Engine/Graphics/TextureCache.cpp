@@ -58,6 +58,7 @@ void TextureCache::decodeTogether(const std::vector<std::string>& names) {
     std::atomic<std::size_t> next = 0;
     const auto decodeNext = [&] {
         for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]->path);
+        Image::releaseThreadState();
     };
     {
         const std::size_t helpers =
@@ -81,6 +82,7 @@ void TextureCache::runLoader(const std::stop_token& stop) {
         lock.lock();
         decoded.push_back(std::move(image));
     }
+    Image::releaseThreadState();
 }
 
 void TextureCache::collectLoaded() {
