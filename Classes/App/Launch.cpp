@@ -20,13 +20,13 @@ Platform playersPlatform(std::shared_ptr<JavaBridge> java) {
             .java = std::move(java)};
 }
 
-bool playInWindow(Platform platform) {
+bool playInWindow(Platform platform, const std::filesystem::path& frameLog) {
     Director engine(std::move(platform), std::make_unique<GameApplication>());
     engine.setView(GameApplication::createView(Window::Mode::FITTED));
     if (!engine.getView()->getRenderer()) return false;
     setIcon(*engine.getView());
     engine.application()->applicationDidFinishLaunching();
-    MainLoop(requestClose).run();
+    MainLoop(requestClose, FrameLog(frameLog)).run();
     return true;
 }
 

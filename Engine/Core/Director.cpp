@@ -36,6 +36,7 @@ Director::Director(Platform platform, std::unique_ptr<Application> application)
         const std::lock_guard lock(handOverMutex);
         current = this;
     }
+    returnLargeBlocksToSystem();
     if (app) app->initGLContextAttrs();
 }
 

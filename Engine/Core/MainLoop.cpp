@@ -24,11 +24,14 @@ void MainLoop::run() {
 
 void MainLoop::runFrame(float delta) {
     Director& engine = director();
+    frameLog.beginFrame();
     dispatchWindowEvents(onCloseRequest);
     engine.tick(delta);
     if (engine.isAnimating()) {
         engine.draw();
+        frameLog.endWork();
         engine.getView()->present();
+        frameLog.presented();
     }
     const auto interval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(engine.getAnimationInterval()));
     nextFrame = std::max(nextFrame + interval, SteadyClock::now());

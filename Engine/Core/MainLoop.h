@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Engine/Core/FrameLog.h"
 #include "Engine/Core/Scheduler.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ namespace engine {
 class MainLoop {
 public:
     /// `onCloseRequest` answers the close button, Ctrl-C and SIGTERM; it is expected to end the engine.
-    explicit MainLoop(Callback onCloseRequest) : onCloseRequest(std::move(onCloseRequest)) {}
+    explicit MainLoop(Callback onCloseRequest, FrameLog frameLog = FrameLog())
+        : onCloseRequest(std::move(onCloseRequest)), frameLog(std::move(frameLog)) {}
 
     /// Runs until the engine is ended.
     void run();
@@ -21,6 +23,7 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     Callback onCloseRequest;
+    FrameLog frameLog;
     SteadyClock::time_point nextFrame = SteadyClock::now();
 };
 

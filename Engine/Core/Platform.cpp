@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,16 @@ Language systemLanguage() {
     code = code.substr(0, code.find_first_of("_.@"));
     if (code == "ja") return Language::JAPANESE;
     return code == "ko" ? Language::KOREAN : Language::ENGLISH;
+}
+
+void returnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    // glibc raises its threshold for mapping a block of its own each time such a block is freed, up to 32 MiB. Past
+    // that, pictures come from the heap, whose middle is never handed back, and the game grows with every close-up
+    // of larger pictures than the last. A fixed threshold keeps them mapped, and unmapped again when freed.
+    constexpr int SMALLEST_MAPPED_BLOCK = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED_BLOCK);
+#endif
 }
 
 double systemTime() {

@@ -24,6 +24,9 @@ std::filesystem::path installationDirectory();
 /// An application's own folder under the user's XDG data folder.
 std::filesystem::path userDataDirectory(const std::string& application);
 
+/// Has memory that the engine frees in large blocks, such as decoded pictures, go back to the system at once.
+void returnLargeBlocksToSystem();
+
 /// The outside world, as a host chooses it.
 struct Platform {
     std::filesystem::path resourceDirectory = installationDirectory();

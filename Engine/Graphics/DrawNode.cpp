@@ -28,7 +28,35 @@ std::vector<Vec2> capsule(Vec2 from, Vec2 to, float radius) {
     return outline;
 }
 
+/// The smallest box that holds both.
+Rect unite(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())};
+    const Vec2 high{std::max(one.right(), other.right()), std::max(one.top(), other.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// What a child of a sketch covers of it. Shapes alone are measured, as anything else might draw beyond its box.
+std::optional<Rect> coveredBy(const Node& stroke, const Rect& sheet) {
+    const auto* shapes = dynamic_cast<const DrawNode*>(&stroke);
+    if (!shapes || !stroke.getChildren().empty()) return sheet;
+    return shapes->getShapesBox();
+}
+
+/// The share of a canvas of `size` points that `box` takes, measured from the canvas's top left as bitmaps are.
+Rect shareOf(const Rect& box, Size size) {
+    return {box.left() / size.width, 1 - box.top() / size.height, box.size.width / size.width,
+            box.size.height / size.height};
+}
+
 }  // namespace
+
+std::optional<Rect> DrawNode::getShapesBox() const {
+    if (triangles.empty()) return std::nullopt;
+    const Affine toParent = getTransformToParent();
+    Rect box(toParent.apply(triangles.front().position), {});
+    for (const Vertex& corner : triangles) box = unite(box, {toParent.apply(corner.position), {}});
+    return box;
+}
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color color) {
     const std::vector<Vec2> inner = capsule(from, to, radius - SOFT_EDGE / 2);
@@ -86,11 +114,25 @@ void Sketch::drawChildren(Renderer& renderer, const DrawState& state) {
     if (refit(canvas, canvasScale, renderer, getContentSize())) paintedCount = 0;
     if (paintedCount < strokes.size()) {
         renderer.drawOnto(canvas, getContentSize(), [&] {
-            if (paintedCount == 0) renderer.clear(Color::CLEAR);
-            for (; paintedCount < strokes.size(); ++paintedCount) strokes[paintedCount]->visit(renderer, {});
+            if (paintedCount == 0) {
+                renderer.clear(Color::CLEAR);
+                paintedBox.reset();
+            }
+            for (; paintedCount < strokes.size(); ++paintedCount) {
+                Node& stroke = *strokes[paintedCount];
+                stroke.visit(renderer, {});
+                const auto covered = coveredBy(stroke, getLocalBox());
+                if (covered) paintedBox = paintedBox ? unite(*paintedBox, *covered) : *covered;
+            }
         });
     }
-    renderer.drawBitmap(canvas, getLocalBox(), state);
+    // Most of the sheet is usually bare, and blending it all in would cost as much as a screenful of pictures.
+    if (!paintedBox || !paintedBox->intersects(getLocalBox())) return;
+    const Rect sheet = getLocalBox();
+    const Vec2 low{std::max(paintedBox->left(), sheet.left()), std::max(paintedBox->bottom(), sheet.bottom())};
+    const Vec2 high{std::min(paintedBox->right(), sheet.right()), std::min(paintedBox->top(), sheet.top())};
+    const Rect shown{low, {high.x - low.x, high.y - low.y}};
+    renderer.drawBitmap(canvas, shown, state, shareOf(shown, getContentSize()));
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     float getLineWidth() const { return 2; }
     const std::vector<Vertex>& getTriangles() const { return triangles; }
+    /// In its parent's coordinates; empty when there are no shapes.
+    std::optional<Rect> getShapesBox() const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override { renderer.drawTriangles(triangles, state); }
@@ -59,8 +61,9 @@ protected:
 private:
     Bitmap canvas;
     float canvasScale = 0;
-    /// How many of the children, from the back, are on the canvas.
+    /// How many of the children, from the back, are on the canvas, and the box of the canvas that they cover.
     std::size_t paintedCount = 0;
+    std::optional<Rect> paintedBox;
 };
 
 }  // namespace engine

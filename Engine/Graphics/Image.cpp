@@ -35,6 +35,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return surface ? fromSurface(*surface) : std::nullopt;
 }
 
+void Image::releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 std::optional<Image> Image::fromSurface(SDL_Surface& surface) {
     if (surface.format->palette || SDL_HasColorKey(&surface)) {
         const Surface direct(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));

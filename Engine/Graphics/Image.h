@@ -23,6 +23,8 @@ struct Image {
     static Image blank(int width, int height);
     /// Decodes a PNG or a JPEG, on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Frees what decoding keeps for the calling thread, such as the text of its last error, before the thread ends.
+    static void releaseThreadState();
     static std::optional<Image> fromSurface(SDL_Surface& surface);
 
     Size getSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }

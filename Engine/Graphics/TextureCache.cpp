@@ -1,11 +1,28 @@
 #include "Engine/Graphics/TextureCache.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/FileUtils.h"
 
 namespace engine {
+namespace {
+
+/// Linux lets a thread be nice from 0, as all start, to 19, the most yielding.
+constexpr int LOADING_AHEAD_NICENESS = 10;
+
+/// Loading ahead must not take the processor from the frames that it is there to spare.
+void yieldToTheEngineThread() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LOADING_AHEAD_NICENESS);
+#endif
+}
+
+}  // namespace
 
 Texture* TextureCache::get(const std::string& name) {
     if (const auto known = textures.find(name); known != textures.end()) {
@@ -30,7 +47,36 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
     if (!loader.joinable()) loader = std::jthread([this](const std::stop_token& stop) { runLoader(stop); });
 }
 
+void TextureCache::decodeTogether(const std::vector<std::string>& names) {
+    std::vector<Texture*> wanted;
+    for (const std::string& name : names) {
+        const auto known = textures.find(name);
+        if (known != textures.end() && !known->second->isLoaded()) wanted.push_back(known->second);
+    }
+    std::ranges::sort(wanted);
+    wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+    if (wanted.empty()) return;
+
+    // This thread only waits, since it has the uploads of them all still to do.
+    std::vector<std::optional<Image>> decoded(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeNext = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]->path);
+        Image::releaseThreadState();
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decodeNext);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (decoded[i]) wanted[i]->accept(std::move(decoded[i]));
+    }
+}
+
 void TextureCache::runLoader(const std::stop_token& stop) {
+    yieldToTheEngineThread();
     std::unique_lock lock(mutex);
     while (workArrived.wait(lock, stop, [this] { return !toDecode.empty(); }) && !stop.stop_requested()) {
         const auto path = std::move(toDecode.front());
@@ -40,6 +86,7 @@ void TextureCache::runLoader(const std::stop_token& stop) {
         lock.lock();
         decoded.push_back(std::move(image));
     }
+    Image::releaseThreadState();
 }
 
 void TextureCache::collectLoaded() {

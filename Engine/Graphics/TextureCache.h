@@ -25,6 +25,10 @@ public:
     /// only noted in the debug log, and gets no completion.
     void addImageAsync(const std::string& name, Completion completion);
     void remove(const std::string& name) { textures.erase(name); }
+    /// Decodes side by side, on other threads, those of these known pictures that are not in memory, so that a scene
+    /// with several new pictures opens in the time of its largest rather than of all of them. Any that fail are left
+    /// to their first use, which reports them.
+    void decodeTogether(const std::vector<std::string>& names);
 
     /// Once a frame: takes over what the loader thread has finished.
     void collectLoaded();

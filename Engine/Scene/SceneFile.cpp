@@ -76,16 +76,22 @@ void readText(Text& text, const Json& description) {
     text.setString(description.value("string", ""));
 }
 
-void readPicture(Node& node, const Json& picture) {
+/// Follows the node being read, for the sake of an error, and gathers the pictures to decode.
+struct Reading {
+    Node* node;
+    std::vector<std::string> pictures;
+};
+
+void readPicture(Node& node, const Json& picture, Reading& reading) {
     auto* image = dynamic_cast<ImageView*>(&node);
     // The root is a plain node, so a nameless child at its origin shows its artwork.
     if (!image) node.addChild(image = ImageView::create());
-    image->setPicture(picture.at("file").get<std::string>(),
-                      {pair<Vec2>(picture.at("rect")), pair<Size>(picture.at("rect"), 2)});
+    const std::string& file = reading.pictures.emplace_back(picture.at("file").get<std::string>());
+    image->setPicture(file, {pair<Vec2>(picture.at("rect")), pair<Size>(picture.at("rect"), 2)});
 }
 
-void readContent(Node& node, const Json& description) {
-    if (description.contains("picture")) readPicture(node, description.at("picture"));
+void readContent(Node& node, const Json& description, Reading& reading) {
+    if (description.contains("picture")) readPicture(node, description.at("picture"), reading);
     if (!description.contains("text")) return;
     if (auto* button = dynamic_cast<Button*>(&node)) {
         readText(*button->getTitleLabel(), description.at("text"));
@@ -120,9 +126,8 @@ private:
     std::string before;
 };
 
-/// `reading` follows the node being read, for the sake of the error.
-void read(Node& node, const Json& description, Node*& reading, Requester& requester) {
-    reading = &node;
+void read(Node& node, const Json& description, Reading& reading, Requester& requester) {
+    reading.node = &node;
     node.setName(description.value("name", ""));
     node.setTag(tagOf(description));
     requester.set(SceneFile::pathOf(node));
@@ -134,11 +139,11 @@ void read(Node& node, const Json& description, Node*& reading, Requester& reques
     node.setOpacity(channel(number(description, "opacity", OPAQUE)));
     node.setVisible(description.value("visible", true));
     if (auto* widget = dynamic_cast<Widget*>(&node)) widget->setTouchEnabled(description.value("touch", false));
-    readContent(node, description);
+    readContent(node, description, reading);
 
     if (!description.contains("children")) return;
     for (const Json& childDescription : description.at("children")) {
-        reading = &node;
+        reading.node = &node;
         requester.set(SceneFile::pathOf(node) + '/' +
                       stepTo(childDescription.value("name", ""), tagOf(childDescription)));
         Node* child = createOfKind(childDescription.value("kind", "image"), childDescription);
@@ -156,7 +161,7 @@ SceneFile* SceneFile::load(const std::string& fileName) {
 
 SceneFile* SceneFile::parse(const std::string& fileName, const std::string& bytes) {
     SceneFile* root = createRoot(fileName);
-    Node* reading = root;
+    Reading reading{root};
     try {
         Json document;
         BoundedParser parser(document, bytes.size());
@@ -164,9 +169,10 @@ SceneFile* SceneFile::parse(const std::string& fileName, const std::string& byte
         if (document.at("format") != FORMAT) throw std::runtime_error("unknown format");
         Requester requester;
         read(*root, document.at("root"), reading, requester);
+        director().textures().decodeTogether(reading.pictures);
         return root;
     } catch (const std::exception& error) {
-        director().files().reportBadResource(fileName, "damaged at " + pathOf(*reading) + ": " + error.what());
+        director().files().reportBadResource(fileName, "damaged at " + pathOf(*reading.node) + ": " + error.what());
         return createStandIn(fileName);
     }
 }

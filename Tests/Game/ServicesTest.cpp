@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 
 #include "Classes/Common/EventListenerGesture.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/TextureManager.h"
 #include "Classes/Manager/TimeManager.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/ReadNotingDisk.h"
 
 namespace {
 
@@ -89,25 +89,6 @@ TEST_F(Times, DifferenceFromNowIsInWholeSecondsEitherWay) {
     EXPECT_EQ(times().diffCurrentTime(static_cast<long>(NOW) - 90), 90);
     EXPECT_EQ(times().diffCurrentTime(static_cast<long>(NOW) + 30), -30);
 }
-
-/// A disk that notes the name of every file read from it, in order.
-class ReadNotingDisk : public FaultyDisk {
-public:
-    std::optional<std::string> read(const Path& path) override {
-        auto bytes = FileSystem::read(path);
-        const std::lock_guard lock(mutex);
-        if (bytes) reads.push_back(path.filename());
-        return bytes;
-    }
-    std::vector<std::string> getReads() {
-        const std::lock_guard lock(mutex);
-        return reads;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> reads;
-};
 
 TEST(TexturePreload, EveryListedNameIsLoadedAheadInTableOrderRepeatsAndAll) {
     LogCapture log;

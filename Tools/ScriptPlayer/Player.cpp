@@ -11,6 +11,7 @@
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Panels/ItemListLayer.h"
 #include "Classes/Scenes/GameScene.h"
+#include "Classes/Scenes/ObjectLayer.h"
 #include "Engine/Input/WindowEvents.h"
 #include "Tools/ScriptPlayer/Screen.h"
 
@@ -38,8 +39,34 @@ private:
     std::shared_ptr<std::vector<std::string>> heard;
 };
 
-Platform simulate(Platform platform, std::shared_ptr<std::vector<std::string>> heard) {
+/// Counts the files written whole, which is how progress is saved, on their way to another disk.
+class SaveCounter : public FileSystem {
+public:
+    SaveCounter(std::shared_ptr<FileSystem> disk, std::shared_ptr<int> saves)
+        : disk(std::move(disk)), saves(std::move(saves)) {}
+
+    bool exists(const Path& path) override { return disk->exists(path); }
+    std::optional<std::string> read(const Path& path) override { return disk->read(path); }
+    bool makeDirectories(const Path& path) override { return disk->makeDirectories(path); }
+    int create(const Path& path) override { return disk->create(path); }
+    long write(int descriptor, std::string_view bytes) override { return disk->write(descriptor, bytes); }
+    bool sync(int descriptor) override { return disk->sync(descriptor); }
+    bool close(int descriptor) override { return disk->close(descriptor); }
+    bool rename(const Path& from, const Path& to) override {
+        ++*saves;
+        return disk->rename(from, to);
+    }
+    bool syncDirectory(const Path& path) override { return disk->syncDirectory(path); }
+    bool remove(const Path& path) override { return disk->remove(path); }
+
+private:
+    std::shared_ptr<FileSystem> disk;
+    std::shared_ptr<int> saves;
+};
+
+Platform simulate(Platform platform, std::shared_ptr<std::vector<std::string>> heard, std::shared_ptr<int> saves) {
     platform.audio = std::make_shared<Listener>(platform.audio, std::move(heard));
+    platform.files = std::make_shared<SaveCounter>(platform.files, std::move(saves));
     platform.wallClock = [start = platform.wallClock()] { return start + director().getTime(); };
     return platform;
 }
@@ -56,9 +83,10 @@ bool isHeaderStillToReturn(const GameScene& screen) {
 
 }  // namespace
 
-Player::Player(Platform platform, Drawing drawing)
+Player::Player(Platform platform, Drawing drawing, const std::filesystem::path& frameLog)
     : drawing(drawing),
-      engine(simulate(std::move(platform), heard), std::make_unique<GameApplication>()),
+      frameLog(drawing == Drawing::EVERY_FRAME ? frameLog : std::filesystem::path()),
+      engine(simulate(std::move(platform), heard, saves), std::make_unique<GameApplication>()),
       loop(requestClose) {
     engine.setView(GameApplication::createView(windowModeFor(drawing)));
     if (drawing != Drawing::ON_REQUEST && !engine.getView()->getRenderer()) throw Unexpected("a display", "none");
@@ -82,13 +110,36 @@ void Player::handOver() {
     loop.run();
 }
 
-void Player::step() {
-    if (drawing == Drawing::REAL_TIME && !engine.hasEnded()) return loop.runFrame(FRAME);
+void Player::step(const Callback& input) {
+    if (drawing == Drawing::REAL_TIME && !engine.hasEnded()) {
+        if (input) input();
+        return loop.runFrame(FRAME);
+    }
+    frameLog.beginFrame();
+    const std::size_t closeUps = frameLog ? countCloseUps() : 0;
+    const int savesBefore = *saves;
+    if (input) input();
     engine.tick(FRAME);
     if (drawing != Drawing::EVERY_FRAME || !engine.isAnimating()) return;
     dispatchWindowEvents(requestClose);
     engine.draw();
+    frameLog.endWork();
     engine.getView()->present();
+    if (frameLog) frameLog.presented(describeFrame(closeUps, savesBefore));
+}
+
+std::string Player::describeFrame(std::size_t closeUpsBefore, int savesBefore) {
+    std::vector<std::string> notes;
+    if (countCloseUps() > closeUpsBefore) notes.push_back("opened " + topLayerName());
+    if (*saves > savesBefore) notes.emplace_back("saved");
+    if (std::string screen = screenName(); screen != std::exchange(lastScreen, screen)) notes.push_back(screen);
+    return Tarn::Common::joinStrings(notes, " ");
+}
+
+std::size_t Player::countCloseUps() {
+    const GameScene* screen = GameScene::current();
+    const std::size_t itemViews = GameManager::getInstance()->isItemViewLayer() ? 1 : 0;
+    return screen ? screen->getObjectLayers().size() + itemViews : itemViews;
 }
 
 void Player::wait(double seconds) {
@@ -116,18 +167,15 @@ void Player::settle() {
 
 void Player::press(Vec2 point, TouchDispatcher::FingerId finger) {
     heard->clear();
-    engine.touches().press(finger, fingers[finger] = point);
-    step();
+    step([&] { engine.touches().press(finger, fingers[finger] = point); });
 }
 
 void Player::move(Vec2 point, TouchDispatcher::FingerId finger) {
-    engine.touches().move(finger, fingers[finger] = point);
-    step();
+    step([&] { engine.touches().move(finger, fingers[finger] = point); });
 }
 
 void Player::release(TouchDispatcher::FingerId finger) {
-    engine.touches().release(finger, fingers[finger]);
-    step();
+    step([&] { engine.touches().release(finger, fingers[finger]); });
 }
 
 void Player::tap(Vec2 point) {

@@ -27,8 +27,11 @@ public:
     static constexpr float FRAME = 1.0f / 60;
     static constexpr double LONGEST_BLOCK = 30;
 
-    /// Readies the engine. The game does not start until `launch`, so that progress can be laid out first.
-    explicit Player(Platform platform, Drawing drawing = Drawing::ON_REQUEST);
+    /// Readies the engine. The game does not start until `launch`, so that progress can be laid out first. While every
+    /// frame is drawn, a `frameLog` path has each noted there, with "opened" and the top layer's class when a close-up
+    /// opened in it, "saved" when progress was written, and the class of a screen that has just started running.
+    explicit Player(Platform platform, Drawing drawing = Drawing::ON_REQUEST,
+                    const std::filesystem::path& frameLog = {});
 
     /// Changes the progress that the game is to start from.
     void given(const Callback& layOutProgress);
@@ -36,7 +39,8 @@ public:
     /// Leaves the game to the mouse until its window is closed.
     void handOver();
 
-    void step();
+    /// One frame, which begins with `input` as a real one begins with the window's events.
+    void step(const Callback& input = {});
     void wait(double seconds);
     /// Whether a touch would reach anything, and nothing that was held back is still to return.
     static bool isInputFree();
@@ -62,9 +66,15 @@ public:
 
 private:
     static Widget& slotOf(ItemType item);
+    static std::size_t countCloseUps();
+    /// For the frame log.
+    std::string describeFrame(std::size_t closeUpsBefore, int savesBefore);
 
     Drawing drawing;
     std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<int> saves = std::make_shared<int>(0);
+    FrameLog frameLog;
+    std::string lastScreen;
     Director engine;
     MainLoop loop;
     std::map<TouchDispatcher::FingerId, Vec2> fingers;

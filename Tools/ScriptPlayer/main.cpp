@@ -9,10 +9,11 @@
 
 namespace {
 
-bool play(std::istream& script, const std::string& scriptName, Platform platform, Player::Drawing drawing) {
+bool play(std::istream& script, const std::string& scriptName, Platform platform, Player::Drawing drawing,
+          const std::filesystem::path& frameLog) {
     int lineNumber = 0;
     try {
-        Player player(std::move(platform), drawing);
+        Player player(std::move(platform), drawing, frameLog);
         for (std::string line; std::getline(script, line);) {
             ++lineNumber;
             runScriptLine(player, line);
@@ -32,6 +33,7 @@ int run(int argc, char** argv) {
     std::string scriptName;
     bool draw = false;
     bool window = false;
+    std::filesystem::path frameLog;
 
     CLI::App commandLine("Plays Windmere from a script, on a simulated clock. See docs/scripts.md.");
     commandLine
@@ -42,6 +44,8 @@ int run(int argc, char** argv) {
         ->type_name("N");
     commandLine.add_flag("--draw", draw, "Draw every frame, unpaced, in a window");
     commandLine.add_flag("--window", window, "Play in real time in a window, then hand over to the mouse");
+    // For Tools/benchmark, with --draw; left out of the help.
+    commandLine.add_option("--frame-log", frameLog)->group("");
     commandLine.add_option("SCRIPT", scriptName, "The script, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -57,8 +61,8 @@ int run(int argc, char** argv) {
     if (window) platform.audio = std::make_shared<SpeakerOutput>();
     using enum Player::Drawing;
     const auto drawing = window ? REAL_TIME : draw ? EVERY_FRAME : ON_REQUEST;
-    return play(file.is_open() ? file : std::cin, scriptName, std::move(platform), drawing) ? EXIT_SUCCESS
-                                                                                            : EXIT_FAILURE;
+    const bool played = play(file.is_open() ? file : std::cin, scriptName, std::move(platform), drawing, frameLog);
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
