@@ -25,7 +25,7 @@ std::chrono::nanoseconds threadTime() {
 long peakKibibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage.ru_maxrss;  // NOLINT(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
 }
 
 }  // namespace

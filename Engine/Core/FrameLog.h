@@ -15,7 +15,7 @@ namespace engine {
 class FrameLog {
 public:
     /// An empty path leaves the log off.
-    explicit FrameLog(const std::filesystem::path& file = {});
+    explicit FrameLog(const std::filesystem::path& path = {});
 
     explicit operator bool() const { return file != nullptr; }
     void beginFrame();

@@ -53,15 +53,15 @@ void TextureCache::decodeTogether(const std::vector<std::string>& names) {
         const auto known = textures.find(name);
         if (known != textures.end() && !known->second->isLoaded()) wanted.push_back(known->second);
     }
-    std::ranges::sort(wanted);
-    wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.empty()) return;
 
     // This thread only waits, since it has the uploads of them all still to do.
     std::vector<std::optional<Image>> decoded(wanted.size());
     std::atomic<std::size_t> next = 0;
     const auto decodeNext = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]->path);
+        for (std::size_t i = next++; i < wanted.size(); i = next++) decoded[i] = decode(wanted[i]->path);
         Image::releaseThreadState();
     };
     {

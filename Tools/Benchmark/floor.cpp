@@ -36,7 +36,7 @@ long long threadMicroseconds() {
 long peakKibibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage.ru_maxrss;  // NOLINT(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
 }
 
 int fail(const char* what) {
