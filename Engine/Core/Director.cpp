@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Engine/Audio/Decoders.h"
 #include "Engine/Graphics/Renderer.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ Director::Director(Platform platform, std::unique_ptr<Application> application)
         current = this;
     }
     returnLargeBlocksToSystem();
+    startLoadingDecoders();
     if (app) app->initGLContextAttrs();
 }
 
