@@ -53,7 +53,8 @@ struct DecoderFactory {
 inline constexpr const char* DECODER_LIBRARY = "libwindmere-media.so";
 inline constexpr const char* DECODER_FACTORY_FUNCTION = "windmereDecoderFactory";
 
-/// Starts loading the decoders' library on a helper thread, the first time only. Opening a decoder waits for it.
+/// Starts loading the decoders' library on a helper thread, the first time only; the main loop does so once its first
+/// frame is shown. Opening a decoder waits for it.
 void startLoadingDecoders();
 /// False when the decoders' library could not be loaded: nothing decodes, and the game plays silently.
 bool decodersAvailable();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "Engine/Audio/Decoders.h"
 #include "Engine/Graphics/Renderer.h"
 
 namespace engine {
@@ -38,7 +37,6 @@ Director::Director(Platform platform, std::unique_ptr<Application> application)
         current = this;
     }
     returnLargeBlocksToSystem();
-    startLoadingDecoders();
     if (app) app->initGLContextAttrs();
 }
 
