@@ -47,7 +47,7 @@ Mixer::VoiceId AudioEngine::start(const std::string& fileName, float volume, boo
     output.willPlay(mixer, fileName);
     const MediaFile file = load(fileName);
     auto sound = file ? AudioDecoder::open(file) : nullptr;
-    if (!sound) files.reportBadResource(fileName, "not a sound that can be decoded");
+    if (!sound && decodersAvailable()) files.reportBadResource(fileName, "not a sound that can be decoded");
     return mixer.play(std::move(sound), volume, loops);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,5 +43,22 @@ public:
 
     virtual std::optional<Frame> nextFrame() = 0;
 };
+
+/// The decoders are a library of their own beside the engine's, since what they link takes the dynamic loader long
+/// enough to delay the first frame. It hands the engine this, from a function of the name below.
+struct DecoderFactory {
+    std::unique_ptr<AudioDecoder> (*openAudio)(const MediaFile& file);
+    std::unique_ptr<VideoDecoder> (*openVideo)(const MediaFile& file);
+};
+inline constexpr const char* DECODER_LIBRARY = "libwindmere-media.so";
+inline constexpr const char* DECODER_FACTORY_FUNCTION = "windmereDecoderFactory";
+
+/// Starts loading the decoders' library on a helper thread, the first time only; the main loop does so once its first
+/// frame is shown. Opening a decoder waits for it.
+void startLoadingDecoders();
+/// False when the decoders' library could not be loaded: nothing decodes, and the game plays silently.
+bool decodersAvailable();
+/// Loads the library at `path`, or logs one error and returns null.
+const DecoderFactory* loadDecoders(const std::filesystem::path& path);
 
 }  // namespace engine

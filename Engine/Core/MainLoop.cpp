@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "Engine/Audio/Decoders.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Input/WindowEvents.h"
 
@@ -32,6 +33,8 @@ void MainLoop::runFrame(float delta) {
         frameLog.endWork();
         engine.getView()->present();
         frameLog.presented();
+        // Not before: the dynamic loader does one thing at a time, and would hold up the graphics driver's libraries.
+        startLoadingDecoders();
     }
     const auto interval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(engine.getAnimationInterval()));
     nextFrame = std::max(nextFrame + interval, SteadyClock::now());

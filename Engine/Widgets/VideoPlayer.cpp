@@ -13,7 +13,11 @@ void VideoPlayer::play() {
     if (!bytes) return;
     const auto file = std::make_shared<const std::string>(std::move(*bytes));
     decoder = VideoDecoder::open(file);
-    if (!decoder) return director().files().reportBadResource(fileName, "not a video that can be decoded");
+    if (!decoder) {
+        // Without decoders at all, that has been said once already.
+        if (decodersAvailable()) director().files().reportBadResource(fileName, "not a video that can be decoded");
+        return;
+    }
     director().audio().stop(soundtrack);
     soundtrack = director().audio().playSoundtrack(file);
     elapsed = 0;
