@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,18 @@ protected:
     }
     bool isSaved(const std::string& name) const { return std::filesystem::exists(saves.path() / name); }
     std::string savedSetting() const { return nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME)).dump(); }
+    /// Runs `work` in a child process, as a run of the game that may be killed. Gives its exit code, or -1 when it
+    /// could not be started or did not exit.
+    static int exitCodeOfRun(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
 
     LogCapture log;
     TemporaryDirectory resources;
@@ -78,18 +91,13 @@ TEST_F(Storage, KillAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
 
     std::set<std::string> outcomes;
     for (int step = 1; step < 40; ++step) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const int exitCode = exitCodeOfRun([&] {
             KeyValueStore store(files);
             disk.breakAt(step, Fault::KILL);
             files.save(TABLE, NEW_TABLE);
             store.set("bgm", 0);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
+        });
+        ASSERT_GE(exitCode, 0);
         SCOPED_TRACE("killed at step " + std::to_string(step));
 
         // What the next run finds: a new engine on the same folder.
@@ -104,8 +112,8 @@ TEST_F(Storage, KillAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
         outcomes.insert(std::string(table == NEW_TABLE ? "new" : "old") + " table, bgm " + std::to_string(bgm));
         EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
 
-        if (WEXITSTATUS(status) == 0) break;
-        ASSERT_EQ(WEXITSTATUS(status), FaultyDisk::KILLED);
+        if (exitCode == 0) break;
+        ASSERT_EQ(exitCode, FaultyDisk::KILLED);
         ASSERT_TRUE(next.save(TABLE, OLD_TABLE));
         KeyValueStore(next).set("bgm", 100);
         ASSERT_EQ(savedSetting(), oldSetting);
@@ -122,16 +130,11 @@ TEST_F(Storage, FilesSavedTogetherAreAllOldOrAllNewWhereverTheRunIsKilled) {
 
     std::set<std::string> outcomes;
     for (int step = 1; step < 40; ++step) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const int exitCode = exitCodeOfRun([&] {
             disk.breakAt(step, Fault::KILL);
             files.saveTogether(newFiles);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
+        });
+        ASSERT_GE(exitCode, 0);
         SCOPED_TRACE("killed at step " + std::to_string(step));
 
         // The next run finishes what was begun.
@@ -143,8 +146,8 @@ TEST_F(Storage, FilesSavedTogetherAreAllOldOrAllNewWhereverTheRunIsKilled) {
         outcomes.insert(found == oldFiles[0].second + " / " + OLD_TABLE ? "old" : "new");
         EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
 
-        if (WEXITSTATUS(status) == 0) break;
-        ASSERT_EQ(WEXITSTATUS(status), FaultyDisk::KILLED);
+        if (exitCode == 0) break;
+        ASSERT_EQ(exitCode, FaultyDisk::KILLED);
         ASSERT_TRUE(next.saveTogether(oldFiles));
     }
     EXPECT_THAT(outcomes, ElementsAre("new", "old"));
