@@ -161,25 +161,25 @@ protected:
         }
     }
 
+    /// Plays the game from the room with `move` until it is cleared, and finds the clear saved and the room back.
+    void expectClearedBy(const Game& game, const std::function<void()>& move) {
+        enterRoom();
+        startGame(game);
+        playUntilCleared(move);
+        expectBackInTheRoom();
+        play("expect done " + idOf(game.clears));
+        EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(game.clears) + ",1"));
+    }
+
     std::optional<Vec2> finger;
 };
 
 TEST_F(MiniGames, PaddleGameIsClearedByBattingThreePastTheEnemy) {
-    enterRoom();
-    startGame(PADDLE);
-    playUntilCleared([this] { batPaddle(); });
-    expectBackInTheRoom();
-    play("expect done " + idOf(PADDLE.clears));
-    EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(PADDLE.clears) + ",1"));
+    expectClearedBy(PADDLE, [this] { batPaddle(); });
 }
 
 TEST_F(MiniGames, TrampolineGameIsClearedByCollectingAllFiveThings) {
-    enterRoom();
-    startGame(TRAMPOLINE);
-    playUntilCleared([this] { steerBoy(); });
-    expectBackInTheRoom();
-    play("expect done " + idOf(TRAMPOLINE.clears));
-    EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(TRAMPOLINE.clears) + ",1"));
+    expectClearedBy(TRAMPOLINE, [this] { steerBoy(); });
 }
 
 TEST_F(MiniGames, HostOfAnyOtherTypeHoldsThePaddleGameAndPassesOnOnlyTouchesThatBeginInItsBand) {
