@@ -1,6 +1,5 @@
 #include "Classes/Panels/BonusListLayer.h"
 #include "Classes/Scenes/GameScene.h"
-#include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -103,11 +102,7 @@ TEST_P(ItemCombination, AKillAtAnySaveLeavesTheIngredientsOrTheResult) {
         ASSERT_LT(saves, 20);
         play("open GameScene; settle; select " + id(shown) + "; inspect " + id(shown) + "; settle");
         play("select " + id(selected));
-        disk->freezeAfterReplacing(saves);
-        play("tap 320 568; wait 2");
-        restart();
-        disk->mend();
-        play("wait 0.1");
+        killAfterReplacing(*disk, saves, [this] { play("tap 320 568; wait 2"); });
     }
     EXPECT_TRUE(isGot(result));
 }

@@ -1,4 +1,3 @@
-#include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -28,11 +27,7 @@ TEST_P(LeftWallRewardTest, AKillAtAnySaveLeavesTheToolOrItsReward) {
     for (int saves = 1; !isUsed(tool); ++saves) {
         ASSERT_LT(saves, 20);
         play("open " + layer + "; select " + toolId);
-        disk->freezeAfterReplacing(saves);
-        play("tap " + layer + "/front/" + spot + "; wait 3.5");
-        restart();
-        disk->mend();
-        play("wait 0.1");
+        killAfterReplacing(*disk, saves, [&, tap = "tap " + layer + "/front/" + spot + "; wait 3.5"] { play(tap); });
     }
     EXPECT_TRUE(isGot(reward));
 }

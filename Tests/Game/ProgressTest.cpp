@@ -149,12 +149,10 @@ TEST_F(Progress, KillDuringTheBatteryMergeLeavesTheSingleOrThePack) {
     for (int files = 0; !isGot(ItemType::BATTERY_PACK); ++files) {
         ASSERT_LT(files, 10);
         SCOPED_TRACE(files);
-        disk->freezeAfterReplacing(files);
-        give(ItemType::BATTERY_FROM_CLOCK);
-        play("wait 0.5");
-        restart();
-        disk->mend();
-        play("wait 0.1");
+        killAfterReplacing(*disk, files, [this] {
+            give(ItemType::BATTERY_FROM_CLOCK);
+            play("wait 0.5");
+        });
         if (!isGot(ItemType::BATTERY_PACK)) {
             EXPECT_TRUE(ItemManager::getInstance()->getItem(ItemType::BATTERY_FROM_RABBIT)->isHeld());
             EXPECT_FALSE(isGot(ItemType::BATTERY_FROM_CLOCK));

@@ -7,6 +7,7 @@
 #include "Classes/Common/Common.h"
 #include "Classes/Manager/Progress.h"
 #include "Hosts/Desktop/StandaloneBridge.h"
+#include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Screen.h"
@@ -33,6 +34,16 @@ protected:
 
     /// Launches, and goes to the room past the opening.
     void enterRoom() { play("given done 2001; open GameScene; settle"); }
+
+    /// Runs `act` on a disk that is killed once it has replaced `files` more files, then starts the game again on
+    /// what the kill left.
+    void killAfterReplacing(FaultyDisk& disk, int files, const std::function<void()>& act) {
+        disk.freezeAfterReplacing(files);
+        act();
+        restart();
+        disk.mend();
+        play("wait 0.1");
+    }
 
     std::string readSaved(const std::string& name) const { return FileSystem().read(saves.path() / name).value_or(""); }
     void writeSaved(const std::string& name, const std::string& bytes) const {
