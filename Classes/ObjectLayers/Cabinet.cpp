@@ -1,5 +1,7 @@
 #include "Classes/ObjectLayers/Cabinet.h"
 
+#include "Classes/ObjectLayers/LockCodes.h"
+
 namespace {
 
 constexpr int DRAWER_COUNT = 3;
@@ -29,6 +31,7 @@ bool Cabinet::initCabinet(const std::string& sceneFile, std::vector<DrawerLock> 
 }
 
 void Cabinet::loadLayer() {
+    showSolvedCodes(*front());
     for (const DrawerLock& lock : locks) {
         openIfSolved(lock.solved, lock.opened, OPENING_DELAY, [this, &lock] {
             slideOpen(lock.drawer);

@@ -6,7 +6,7 @@
 /// shuts them. A drawer is open while its picture shows, and that is not saved.
 class Cabinet : public ObjectLayer {
 public:
-    /// Slides open the drawers whose locks have just been solved.
+    /// Shows the answers on the solved locks, and slides open the drawers whose locks have just been solved.
     void loadLayer() override;
 
     /// Whether every drawer is shut.

@@ -26,6 +26,7 @@
 #include "Classes/ObjectLayers/LeftWall/Tree.h"
 #include "Classes/ObjectLayers/LeftWall/TreeTrunk.h"
 #include "Classes/ObjectLayers/LeftWall/TreeView.h"
+#include "Classes/ObjectLayers/LockCodes.h"
 #include "Classes/ObjectLayers/Locks/Box.h"
 #include "Classes/ObjectLayers/RightWall/Ax.h"
 #include "Classes/ObjectLayers/RightWall/ElephantWindow.h"
@@ -155,7 +156,10 @@ bool HomeLayer::init() {
 }
 
 void HomeLayer::loadLayer() {
-    for (Widget* side : points) loadMidRoom(side);
+    for (Widget* side : points) {
+        loadMidRoom(side);
+        showSolvedCodes(*side);
+    }
     loadFrontWall(wall(Wall::FRONT));
     loadRightWall(wall(Wall::RIGHT));
     loadBackWall(wall(Wall::BACK));

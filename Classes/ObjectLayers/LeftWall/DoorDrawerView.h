@@ -9,4 +9,6 @@ public:
 
     static DoorDrawerView* create() { return make<DoorDrawerView>(); }
     bool init() override;
+    /// Shows the answers on the solved locks.
+    void loadLayer() override;
 };

@@ -1,5 +1,7 @@
 #include "Classes/ObjectLayers/LeftWall/SuitcaseCorner.h"
 
+#include "Classes/ObjectLayers/LockCodes.h"
+
 namespace {
 
 using enum ConditionType;
@@ -33,6 +35,7 @@ void SuitcaseCorner::showProgress() {
     book->setOpacity(opaqueIf(isDone(SUITCASE_2_OPENED) && !isGot(ItemType::BOOK_IN_SUITCASE)));
     roller->setVisible(isDone(SUITCASE_OPENED) && !isGot(ItemType::WHITE_ROLLER));
     suitcase->setOpacity(opaqueIf((isDone(SUITCASE_OPENED) && !isSecondRound()) || isDone(SUITCASE_2_OPENED)));
+    showSolvedCodes(*front());
 }
 
 void SuitcaseCorner::openShutters() {

@@ -9,4 +9,6 @@ public:
 
     static KingDrawerView* create() { return make<KingDrawerView>(); }
     bool init() override;
+    /// Shows the answers on the solved locks.
+    void loadLayer() override;
 };
