@@ -24,6 +24,9 @@ constexpr float FOOTER_Y = -100;
 constexpr float SWIPE_LENGTH = 40;
 constexpr float SWIPE_EDGE = 600;
 constexpr std::array<float, 7> DOOR_CODE_ANGLES{90, 270, 180, 45, 0, 135, 0};
+/// The back button's lit face, with a stud for each swing of the code; the last angle is the way back to rest.
+constexpr char SWING_LAMP[] = "lit";
+constexpr int CODE_SWINGS = DOOR_CODE_ANGLES.size() - 1;
 
 }  // namespace
 
@@ -183,10 +186,19 @@ void GameScene::action() {
     actionStarted = true;
     std::vector<Action> swings;
     swings.reserve(DOOR_CODE_ANGLES.size());
-    for (const float angle : DOOR_CODE_ANGLES) {
-        swings.push_back(sequence(delay(0.5), easeInOut(rotateTo(0.5f, angle + 1)), delay(0.5)));
+    for (int swing = 0; swing < static_cast<int>(DOOR_CODE_ANGLES.size()); ++swing) {
+        const int count = swing < CODE_SWINGS ? swing + 1 : 0;
+        swings.push_back(sequence(
+            delay(0.5), [this, count] { showSwingCount(count); },
+            easeInOut(rotateTo(0.5f, DOOR_CODE_ANGLES[swing] + 1)), delay(0.5)));
     }
     backButton->run(repeatForever(sequence(sequence(std::move(swings)), delay(2.5))));
+}
+
+void GameScene::showSwingCount(int count) {
+    Widget* lamp = backButton->get(SWING_LAMP);
+    lamp->setVisible(count > 0);
+    for (int stud = 1; stud <= CODE_SWINGS; ++stud) lamp->getNumbered(stud)->setVisible(stud <= count);
 }
 
 void GameScene::showFrameLayer(const std::string& text, Callback onConfirm) {

@@ -67,6 +67,8 @@ private:
     void setupButtons();
     void scheduleStart();
     void setBarsVisible(bool shown);
+    /// Lights the back button and that many of its studs, or none for its rest.
+    void showSwingCount(int count);
 
     Vec2 swipeStart;
     double playTime = 0;

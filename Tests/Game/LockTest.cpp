@@ -83,6 +83,37 @@ TEST_F(Locks, ExitDoorStartsTheBackButtonSwingingOnlyOnce) {
     EXPECT_EQ(back.getRotation(), 271);
 }
 
+TEST_F(Locks, BackButtonIsLitWithAStudForEachSwingOfTheCodeAndPlainAtRest) {
+    enterRoom();
+    play("open DoorInput");
+    const Node& back = requireNode("GameScene/footer/back");
+    const auto litStuds = [&back] {
+        const Node* lamp = back.getChildByName("lit");
+        if (!lamp || !lamp->isVisible()) return 0;
+        return static_cast<int>(
+            std::ranges::count_if(lamp->getChildren(), [](const auto& stud) { return stud->isVisible(); }));
+    };
+    struct Moment {
+        double seconds;                 // since the lock opened
+        std::optional<float> rotation;  // none while it turns
+        int studs;
+    };
+    // The fifth swing and the rest point the same way; only the studs tell them apart.
+    const Moment cycle[] = {{0.3, 0, 0},   {1.2, 91, 1},  {2.7, 271, 2}, {4.2, 181, 3}, {5.7, 46, 4},
+                            {7.2, 1, 5},   {8.7, 136, 6}, {9.7, {}, 0},  {10.2, 1, 0},  {13.3, 1, 0},
+                            {14.7, 91, 1}, {20.2, 1, 5},  {23.2, 1, 0}};
+    double now = 0;
+    for (const auto& [seconds, rotation, studs] : cycle) {
+        SCOPED_TRACE(seconds);
+        play("wait " + std::to_string(seconds - now));
+        now = seconds;
+        if (rotation) {
+            EXPECT_NEAR(back.getRotation(), *rotation, 0.01);
+        }
+        EXPECT_EQ(litStuds(), studs);
+    }
+}
+
 TEST_F(Locks, ClosingALockIsSolvingIt) {
     enterRoom();
     play("open LampInput");
