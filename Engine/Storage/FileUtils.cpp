@@ -98,13 +98,16 @@ std::optional<std::string> FileUtils::readSaved(const std::string& name) {
 
 bool FileUtils::isOnDisk(const std::string& name, const std::string& bytes) {
     const auto known = onDisk.find(name);
-    if (known == onDisk.end() || known->second.bytes != bytes || !known->second.facts) return false;
-    // A file deleted, replaced or changed by anything else is written whole again.
-    return disk.inspect(writableDirectory / name) == known->second.facts;
+    if (known == onDisk.end() || known->second != bytes) return false;
+    // A file deleted, replaced or changed by anything else is written whole again. Saves are small, and file times
+    // too coarse to tell a change made within the same moment.
+    const Path path = writableDirectory / name;
+    const auto facts = disk.inspect(path);
+    return facts && facts->regular && facts->size == bytes.size() && disk.read(path) == bytes;
 }
 
 void FileUtils::remember(const std::string& name, std::string bytes) {
-    onDisk[name] = {std::move(bytes), disk.inspect(writableDirectory / name)};
+    onDisk[name] = std::move(bytes);
 }
 
 bool FileUtils::save(const std::string& name, const std::string& bytes) {

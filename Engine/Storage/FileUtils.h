@@ -55,14 +55,8 @@ private:
     /// Names the files whose drafts are to replace them; while it is on disk, the replacement is under way.
     static constexpr char REPLACEMENT_LIST[] = "replacing.list";
 
-    struct Known {
-        std::string bytes;
-        /// Of the file as this run last read or wrote it.
-        std::optional<FileSystem::Facts> facts;
-    };
-
     bool writeDurably(const Path& path, std::string_view bytes);
-    /// Whether the file in place is the one this run last read or wrote, and holds these bytes.
+    /// Whether the file in place holds these bytes, as this run last read or wrote it.
     bool isOnDisk(const std::string& name, const std::string& bytes);
     void remember(const std::string& name, std::string bytes);
     /// The name it is kept under, if it could be kept; `note` tells of an older one that moved on.
@@ -83,7 +77,7 @@ private:
     std::set<std::string> reportedResources;
     std::string requester;
     /// What each saved file is known to hold, so that it need not be written again.
-    std::map<std::string, Known> onDisk;
+    std::map<std::string, std::string> onDisk;
     /// Damaged files that are still where the game would save.
     std::set<std::string> unkeptDamage;
     std::function<void()> onSaveFailure;
