@@ -130,9 +130,8 @@ bool FileUtils::save(const std::string& name, const std::string& bytes) {
     return true;
 }
 
-bool FileUtils::saveTogether(const SavedFiles& files) {
+FileUtils::SavedFiles FileUtils::filesToWrite(const SavedFiles& files, std::string& blocked) {
     SavedFiles changed;
-    std::string blocked;
     for (const auto& file : files) {
         if (isOnDisk(file.first, file.second)) continue;
         if (isClearOfDamage(file.first)) {
@@ -141,6 +140,12 @@ bool FileUtils::saveTogether(const SavedFiles& files) {
             blocked += (blocked.empty() ? "" : ", ") + file.first;
         }
     }
+    return changed;
+}
+
+bool FileUtils::saveTogether(const SavedFiles& files) {
+    std::string blocked;
+    const SavedFiles changed = filesToWrite(files, blocked);
     // The others go ahead: a table that has started afresh is behind them already.
     if (!blocked.empty()) reportFailedSave(blocked);
     if (changed.size() <= 1) {

@@ -61,6 +61,8 @@ private:
     void remember(const std::string& name, std::string bytes);
     /// The name it is kept under, if it could be kept; `note` tells of an older one that moved on.
     std::optional<std::string> keepAside(const std::string& name, std::string& note);
+    /// Those that are not on disk already; those held back by damage that is in the way are named in `blocked`.
+    SavedFiles filesToWrite(const SavedFiles& files, std::string& blocked);
     /// False while a damaged file that could not be kept aside is still in the way.
     bool isClearOfDamage(const std::string& name);
     Path draftOf(const std::string& name) const { return writableDirectory / (name + ".new"); }
