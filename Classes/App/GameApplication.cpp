@@ -2,6 +2,7 @@
 
 #include "Classes/App/Vekmanager.h"
 #include "Classes/Manager/CsvManager.h"
+#include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Classes/Manager/TextureManager.h"
@@ -62,6 +63,10 @@ void GameApplication::applicationDidEnterBackground() {
     director().stopAnimation();
     CsvManager::getInstance()->saveAll();
     if (auto* screen = GameScene::current()) screen->save();
+}
+
+KeyValueStore::Rules GameApplication::settingsRules() const {
+    return DataManager::settingsRules();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -17,6 +17,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    KeyValueStore::Rules settingsRules() const override;
 
 private:
     /// Tells the player, once a run, that progress no longer reaches the disk.

@@ -3,6 +3,7 @@
 #include "Classes/App/GameApplication.h"
 #include "Classes/App/Vekmanager.h"
 #include "Engine/Core/MainLoop.h"
+#include "Engine/Storage/SaveFolderLock.h"
 
 namespace {
 
@@ -21,9 +22,14 @@ Platform playersPlatform(std::shared_ptr<JavaBridge> java) {
 }
 
 bool playInWindow(Platform platform, const std::filesystem::path& frameLog) {
+    // Without a folder there is nothing to guard yet, and a game that can't open its window makes none.
+    const std::filesystem::path folder = platform.writableDirectory;
+    std::optional<SaveFolderLock> lock;
+    if (std::filesystem::exists(folder) && !(lock = SaveFolderLock::take(folder))) return false;
     Director engine(std::move(platform), std::make_unique<GameApplication>());
     engine.setView(GameApplication::createView(Window::Mode::FITTED));
     if (!engine.getView()->getRenderer()) return false;
+    if (!lock && !(lock = SaveFolderLock::take(folder))) return false;
     setIcon(*engine.getView());
     engine.application()->applicationDidFinishLaunching();
     MainLoop(requestClose, FrameLog(frameLog)).run();

@@ -27,6 +27,19 @@ std::string cellOf(const Row& row, std::size_t column) {
     return column < row.size() ? row[column] : "";
 }
 
+/// Far longer than any cell of the game's, the longest of which is a sentence of a few hundred bytes.
+constexpr std::size_t LONGEST_CELL = 4096;
+
+std::optional<std::string> findOverlongCell(const Lines& saved) {
+    for (std::size_t line = 0; line < saved.size(); ++line) {
+        for (const std::string& cell : CsvData::subCsvLine(saved[line])) {
+            if (cell.size() > LONGEST_CELL)
+                return "line " + to_string(line + 1) + " has a cell of " + to_string(cell.size()) + " bytes";
+        }
+    }
+    return std::nullopt;
+}
+
 bool isFlag(const std::string& cell) {
     return cell == "0" || cell == "1";
 }
@@ -73,7 +86,8 @@ Lines CsvData::readData(const std::string& fileName) {
     Lines packaged = splitLines(savedOnly ? "" : files.readResource(fileName).value_or(""));
     if (savedBytes) {
         Lines saved = splitLines(*savedBytes);
-        const auto damage = savedOnly ? std::nullopt : findDamage(saved, packaged);
+        auto damage = findOverlongCell(saved);
+        if (!damage && !savedOnly) damage = findDamage(saved, packaged);
         if (!damage) {
             logDebug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
             return saved;

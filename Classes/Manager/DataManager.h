@@ -22,6 +22,9 @@ public:
     /// The music or effects setting when it is on; off is 0.
     static constexpr int FULL_VOLUME = 100;
 
+    /// Every key of the settings, those of the publisher bridge included, with its range and its first-run value.
+    static KeyValueStore::Rules settingsRules();
+
     static DataManager* getInstance() { return singleton(instance); }
     void init() { initialSetting(); }
     /// Switches sound, music and vibration on, the first time the game ever runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Storage/KeyValueStore.h"
+
 namespace engine {
 
 /// What a game gives the engine: the hooks of its life cycle. All run on the engine's thread.
@@ -12,6 +14,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The keys of its settings, for the key-value store to check what it reads against.
+    virtual KeyValueStore::Rules settingsRules() const { return {}; }
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Director::Director(Platform platform, std::unique_ptr<Application> application)
     : outside(std::move(platform)),
       app(std::move(application)),
       fileUtils(*outside.files, outside.resourceDirectory, outside.writableDirectory),
-      keyValueStore(fileUtils),
+      keyValueStore(fileUtils, app ? app->settingsRules() : KeyValueStore::Rules{}),
       textureCache(fileUtils),
       fontCache(fileUtils),
       audioEngine(fileUtils, *outside.audio),

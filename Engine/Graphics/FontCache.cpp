@@ -61,12 +61,30 @@ float FontCache::measure(std::string_view line, const Font& font) {
     return static_cast<float>(width) * font.size / MEASURING_SIZE;
 }
 
-Image FontCache::rasterise(std::string_view line, const Font& font) {
+Image FontCache::rasterise(std::string_view line, const Font& font, int widest) {
     const int pixels = std::clamp(static_cast<int>(std::lround(font.size)), 1, LARGEST_FONT_SIZE);
     const auto inPixels = [pixels](float sizes) { return static_cast<int>(std::lround(sizes * pixels)); };
-    const std::vector<Run> runs = splitIntoRuns(line, font.file);
+    widest = std::max(widest, 1);
+    // Letters that would not fit are not even looked at: none is narrower than a pixel where it matters.
+    std::size_t letters = 0;
+    std::size_t shown = 0;
+    for (const std::string_view letter : utf8::letters(line)) {
+        if (++letters > static_cast<std::size_t>(widest)) break;
+        shown += letter.size();
+    }
+    std::vector<Run> runs = splitIntoRuns(line.substr(0, shown), font.file);
     int width = 0;
-    for (const Run& run : runs) width += run.face->widthOf(run.text, pixels);
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        int runWidth = run->face->widthOf(run->text, pixels);
+        if (width + runWidth > widest) {
+            run->text = lengthThatFits(*run->face, run->text, pixels, widest - width);
+            runWidth = run->face->widthOf(run->text, pixels);
+            runs.erase(run + 1, runs.end());
+            width += runWidth;
+            break;
+        }
+        width += runWidth;
+    }
 
     Image image = Image::blank(width, inPixels(LINE_HEIGHT));
     std::ranges::fill(image.pixels, Color::WHITE.withOpacity(TRANSPARENT));
@@ -82,6 +100,24 @@ Image FontCache::rasterise(std::string_view line, const Font& font) {
         x += letters->w;
     }
     return image;
+}
+
+std::string FontCache::lengthThatFits(Face& face, const std::string& text, int pixels, int room) {
+    std::vector<std::size_t> ends;
+    for (const std::string_view letter : utf8::letters(text))
+        ends.push_back(letter.data() + letter.size() - text.data());
+    // The most letters whose width is within the room.
+    std::size_t fitting = 0;
+    std::size_t tooMany = ends.size() + 1;
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = fitting + (tooMany - fitting) / 2;
+        if (face.widthOf(text.substr(0, ends[middle - 1]), pixels) <= room) {
+            fitting = middle;
+        } else {
+            tooMany = middle;
+        }
+    }
+    return text.substr(0, fitting == 0 ? 0 : ends[fitting - 1]);
 }
 
 FontCache::Face* FontCache::open(const std::string& fontFile) {

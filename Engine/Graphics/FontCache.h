@@ -32,8 +32,9 @@ public:
     void setFallbacks(std::vector<std::string> fontFiles) { fallbacks = std::move(fontFiles); }
     bool hasGlyph(const std::string& fontFile, char32_t letter) { return faceFor(fontFile, letter).hasGlyph; }
     float measure(std::string_view line, const Font& font);
-    /// White letters, one line high, at `font.size` pixels.
-    Image rasterise(std::string_view line, const Font& font);
+    /// White letters, one line high, at `font.size` pixels, and at most `widest` pixels wide: the letters beyond are
+    /// left out.
+    Image rasterise(std::string_view line, const Font& font, int widest);
 
 private:
     class Face;
@@ -47,6 +48,8 @@ private:
     };
 
     Face* open(const std::string& fontFile);
+    /// The longest start of the text that is no wider than `room`.
+    static std::string lengthThatFits(Face& face, const std::string& text, int pixels, int room);
     Choice faceFor(const std::string& fontFile, char32_t letter);
     std::vector<Run> splitIntoRuns(std::string_view line, const std::string& fontFile);
 

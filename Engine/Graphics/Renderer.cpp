@@ -85,6 +85,15 @@ Bitmap Renderer::createBitmap(int width, int height, int access, Bitmap::Alpha a
     return {{texture, [owner = device](SDL_Texture* gone) { SDL_DestroyTexture(gone); }}, width, height, alpha};
 }
 
+int Renderer::getLargestBitmapSide() const {
+    // What every device that the game runs on can make, for one that does not say.
+    constexpr int SMALLEST_LIMIT = 2048;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device.get(), &info) != 0 || info.max_texture_width <= 0 || info.max_texture_height <= 0)
+        return SMALLEST_LIMIT;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 Bitmap Renderer::upload(const Image& image) {
     if (image.pixels.empty()) return {};
     const auto alpha = image.opaque ? Bitmap::Alpha::NONE : Bitmap::Alpha::STRAIGHT;

@@ -51,6 +51,8 @@ public:
     float getPixelScale() const { return projection.magnification(); }
 
     Bitmap upload(const Image& image);
+    /// The widest or highest bitmap that the device can make.
+    int getLargestBitmapSide() const;
     /// A copy of half the size, which looks better than the original does when drawn small.
     Bitmap halve(const Bitmap& bitmap);
     /// A transparent bitmap to draw on, sharp enough for `size` points at the present pixel scale.

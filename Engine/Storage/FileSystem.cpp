@@ -1,6 +1,7 @@
 #include "Engine/Storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,18 @@ std::optional<std::string> FileSystem::read(const Path& path) {
     return bytes;
 }
 
+std::optional<FileSystem::Facts> FileSystem::inspect(const Path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t NANOSECONDS = 1'000'000'000;
+    return Facts{.regular = S_ISREG(status.st_mode),
+                 .size = static_cast<std::uintmax_t>(status.st_size),
+                 .device = status.st_dev,
+                 .inode = status.st_ino,
+                 .modified = status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec,
+                 .changed = status.st_ctim.tv_sec * NANOSECONDS + status.st_ctim.tv_nsec};
+}
+
 bool FileSystem::makeDirectories(const Path& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
@@ -32,7 +45,7 @@ bool FileSystem::makeDirectories(const Path& path) {
 }
 
 int FileSystem::create(const Path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 long FileSystem::write(int descriptor, std::string_view bytes) {
@@ -49,6 +62,14 @@ bool FileSystem::close(int descriptor) {
 
 bool FileSystem::rename(const Path& from, const Path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileSystem::moveAside(const Path& from, const Path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that can't rename without replacing: a hard link can't replace either.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
 }
 
 bool FileSystem::syncDirectory(const Path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,18 +14,34 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
+    /// What tells one state of a file from another: any write, and any file put in its place, changes it.
+    struct Facts {
+        bool regular = false;
+        std::uintmax_t size = 0;
+        std::uintmax_t device = 0;
+        std::uintmax_t inode = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Facts&) const = default;
+    };
+
     virtual ~FileSystem() = default;
 
     virtual bool exists(const Path& path);
     /// May be called from any thread.
     virtual std::optional<std::string> read(const Path& path);
+    /// Of whatever the path leads to; none when there is nothing there.
+    virtual std::optional<Facts> inspect(const Path& path);
 
     virtual bool makeDirectories(const Path& path);
+    /// A new file, never one that is there already nor one that a link leads to.
     virtual int create(const Path& path);
     virtual long write(int descriptor, std::string_view bytes);
     virtual bool sync(int descriptor);
     virtual bool close(int descriptor);
     virtual bool rename(const Path& from, const Path& to);
+    /// As `rename`, but fails with EEXIST rather than replace anything.
+    virtual bool moveAside(const Path& from, const Path& to);
     virtual bool syncDirectory(const Path& path);
     virtual bool remove(const Path& path);
 };

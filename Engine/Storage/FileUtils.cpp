@@ -1,25 +1,50 @@
 #include "Engine/Storage/FileUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/KeyValueStore.h"
 
 namespace engine {
+namespace {
+
+/// More damaged copies of one file than anybody will look through; beyond them the file is not saved over.
+constexpr int MOST_KEPT_DAMAGED = 1000;
+
+/// The journal names only the game's own files: tables and the settings, in the save folder itself.
+bool isSavedFileName(const std::string& name) {
+    if (name == KeyValueStore::FILE_NAME) return true;
+    const bool plain = std::ranges::all_of(name, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-' || letter == '.';
+    });
+    return plain && !name.starts_with('.') && name.ends_with(".csv") && name.size() > std::strlen(".csv");
+}
+
+}  // namespace
 
 FileUtils::FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory)
     : disk(disk),
       resourceDirectory(std::move(resourceDirectory)),
       writableDirectory(std::move(writableDirectory)),
       searchPaths{this->resourceDirectory} {
-    if (const auto list = disk.read(this->writableDirectory / REPLACEMENT_LIST)) {
+    if (const auto list = readSaved(REPLACEMENT_LIST)) {
         logDebug("finishing the replacement of saved files that the last run began");
         std::vector<std::string> names;
         std::istringstream lines(*list);
-        for (std::string name; std::getline(lines, name);) names.push_back(name);
+        for (std::string name; std::getline(lines, name);) {
+            if (isSavedFileName(name)) {
+                names.push_back(name);
+            } else {
+                logError("%s: ignoring \"%s\", which is not a file that the game saves", REPLACEMENT_LIST,
+                         name.c_str());
+            }
+        }
         finishReplacing(names);
+        onDisk.erase(REPLACEMENT_LIST);
     }
 }
 
@@ -57,17 +82,40 @@ void FileUtils::reportBadResource(const std::string& name, const std::string& pr
 
 std::optional<std::string> FileUtils::readSaved(const std::string& name) {
     const Path path = writableDirectory / name;
+    const auto facts = disk.inspect(path);
+    if (facts && facts->regular && facts->size > LARGEST_SAVED_FILE) {
+        setAsideDamaged(name, "it holds " + std::to_string(facts->size) + " bytes, far more than any save");
+        return std::nullopt;
+    }
     auto bytes = disk.read(path);
     if (bytes) {
-        onDisk[name] = *bytes;
+        remember(name, *bytes);
     } else if (disk.exists(path)) {
         setAsideDamaged(name, "it can't be read");
     }
     return bytes;
 }
 
+bool FileUtils::isOnDisk(const std::string& name, const std::string& bytes) {
+    const auto known = onDisk.find(name);
+    if (known == onDisk.end() || known->second != bytes) return false;
+    // A file deleted, replaced or changed by anything else is written whole again. Saves are small, and file times
+    // too coarse to tell a change made within the same moment.
+    const Path path = writableDirectory / name;
+    const auto facts = disk.inspect(path);
+    return facts && facts->regular && facts->size == bytes.size() && disk.read(path) == bytes;
+}
+
+void FileUtils::remember(const std::string& name, std::string bytes) {
+    onDisk[name] = std::move(bytes);
+}
+
 bool FileUtils::save(const std::string& name, const std::string& bytes) {
-    if (const auto known = onDisk.find(name); known != onDisk.end() && known->second == bytes) return true;
+    if (isOnDisk(name, bytes)) return true;
+    if (!isClearOfDamage(name)) {
+        reportFailedSave(name);
+        return false;
+    }
 
     const Path draft = draftOf(name);
     if (!disk.makeDirectories(writableDirectory) || !writeDurably(draft, bytes) ||
@@ -78,18 +126,33 @@ bool FileUtils::save(const std::string& name, const std::string& bytes) {
     }
     // The file is in place either way, and some file systems can't sync a folder.
     disk.syncDirectory(writableDirectory);
-    onDisk[name] = bytes;
+    remember(name, bytes);
     return true;
 }
 
-bool FileUtils::saveTogether(const SavedFiles& files) {
+FileUtils::SavedFiles FileUtils::filesToWrite(const SavedFiles& files, std::string& blocked) {
     SavedFiles changed;
-    std::ranges::copy_if(files, std::back_inserter(changed), [this](const auto& file) {
-        const auto known = onDisk.find(file.first);
-        return known == onDisk.end() || known->second != file.second;
-    });
-    if (changed.size() <= 1)
-        return std::ranges::all_of(changed, [this](const auto& file) { return save(file.first, file.second); });
+    for (const auto& file : files) {
+        if (isOnDisk(file.first, file.second)) continue;
+        if (isClearOfDamage(file.first)) {
+            changed.push_back(file);
+        } else {
+            blocked += (blocked.empty() ? "" : ", ") + file.first;
+        }
+    }
+    return changed;
+}
+
+bool FileUtils::saveTogether(const SavedFiles& files) {
+    std::string blocked;
+    const SavedFiles changed = filesToWrite(files, blocked);
+    // The others go ahead: a table that has started afresh is behind them already.
+    if (!blocked.empty()) reportFailedSave(blocked);
+    if (changed.size() <= 1) {
+        const bool saved =
+            std::ranges::all_of(changed, [this](const auto& file) { return save(file.first, file.second); });
+        return saved && blocked.empty();
+    }
 
     std::vector<std::string> names;
     bool drafted = disk.makeDirectories(writableDirectory);
@@ -111,8 +174,8 @@ bool FileUtils::saveTogether(const SavedFiles& files) {
     }
     disk.syncDirectory(writableDirectory);
     if (!finishReplacing(names)) return false;
-    for (const auto& [name, bytes] : changed) onDisk[name] = bytes;
-    return true;
+    for (const auto& [name, bytes] : changed) remember(name, bytes);
+    return blocked.empty();
 }
 
 bool FileUtils::finishReplacing(const std::vector<std::string>& names) {
@@ -137,6 +200,8 @@ void FileUtils::reportFailedSave(const std::string& names) {
 }
 
 bool FileUtils::writeDurably(const Path& path, std::string_view bytes) {
+    // A draft is always made new: whatever is in its place, a link included, goes first.
+    disk.remove(path);
     const int file = disk.create(path);
     if (file < 0) return false;
     while (!bytes.empty()) {
@@ -154,10 +219,55 @@ bool FileUtils::writeDurably(const Path& path, std::string_view bytes) {
 
 void FileUtils::setAsideDamaged(const std::string& name, const std::string& problem) {
     const Path path = writableDirectory / name;
-    const bool kept = disk.rename(path, writableDirectory / (name + ".damaged"));
-    logError("%s is damaged (%s) and starts afresh; the old one %s kept as %s.damaged", path.c_str(), problem.c_str(),
-             kept ? "is" : "could not be", name.c_str());
     onDisk.erase(name);
+    std::string note;
+    const auto kept = keepAside(name, note);
+    if (!kept) {
+        const int reason = errno;
+        unkeptDamage.insert(name);
+        logError(
+            "%s is damaged (%s) and starts afresh; the old one could not be kept aside (%s), and is not saved "
+            "over until it can be",
+            path.c_str(), problem.c_str(), std::strerror(reason));
+        return;
+    }
+    logError("%s is damaged (%s) and starts afresh; the old one is kept as %s%s", path.c_str(), problem.c_str(),
+             kept->c_str(), note.c_str());
+}
+
+std::optional<std::string> FileUtils::keepAside(const std::string& name, std::string& note) {
+    const Path path = writableDirectory / name;
+    const std::string usual = name + ".damaged";
+    const auto numbered = [&](int number) { return usual + "." + std::to_string(number); };
+    if (disk.moveAside(path, writableDirectory / usual)) return usual;
+    if (errno != EEXIST) return std::nullopt;
+    // The newest is always at the usual name; what was kept there before moves on, unless it is not a file of ours.
+    const auto there = disk.inspect(writableDirectory / usual);
+    for (int number = 2; there && there->regular && number <= MOST_KEPT_DAMAGED; ++number) {
+        if (disk.moveAside(writableDirectory / usual, writableDirectory / numbered(number))) {
+            note = " (the one kept there before is now " + numbered(number) + ")";
+            if (disk.moveAside(path, writableDirectory / usual)) return usual;
+            break;
+        }
+        if (errno != EEXIST) break;
+    }
+    for (int number = 2; number <= MOST_KEPT_DAMAGED; ++number) {
+        if (disk.moveAside(path, writableDirectory / numbered(number))) return numbered(number);
+        if (errno != EEXIST) return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+bool FileUtils::isClearOfDamage(const std::string& name) {
+    if (!unkeptDamage.contains(name)) return true;
+    std::string note;
+    const auto kept = keepAside(name, note);
+    // A damaged file that somebody else has taken away is out of the way as well.
+    if (!kept && errno != ENOENT) return false;
+    if (kept) logDebug("the damaged %s is kept as %s now%s", name.c_str(), kept->c_str(), note.c_str());
+    unkeptDamage.erase(name);
+    return true;
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ public:
     void setRequester(std::string name) { requester = std::move(name); }
     FileSystem& fileSystem() const { return disk; }
 
+    /// No file that the game saves comes near this size; a larger one is damaged, and is not read.
+    static constexpr std::uintmax_t LARGEST_SAVED_FILE = std::uintmax_t{1} << 20;
+
     std::optional<std::string> readSaved(const std::string& name);
     /// Replaces a saved file so that, whatever happens meanwhile, it is either wholly old or wholly new. A failure is
     /// logged and leaves the old one.
@@ -44,7 +47,8 @@ public:
     bool saveTogether(const SavedFiles& files);
     /// Runs after every save that fails, once the failure is logged.
     void setSaveFailureHandler(std::function<void()> handler) { onSaveFailure = std::move(handler); }
-    /// Moves a saved file that can't be used to NAME.damaged, and says so.
+    /// Keeps a saved file that can't be used as NAME.damaged, where an older one moves on to NAME.damaged.2 or the
+    /// next free number, and says so. One that can't be kept aside is not saved over until it can be.
     void setAsideDamaged(const std::string& name, const std::string& problem);
 
 private:
@@ -52,6 +56,15 @@ private:
     static constexpr char REPLACEMENT_LIST[] = "replacing.list";
 
     bool writeDurably(const Path& path, std::string_view bytes);
+    /// Whether the file in place holds these bytes, as this run last read or wrote it.
+    bool isOnDisk(const std::string& name, const std::string& bytes);
+    void remember(const std::string& name, std::string bytes);
+    /// The name it is kept under, if it could be kept; `note` tells of an older one that moved on.
+    std::optional<std::string> keepAside(const std::string& name, std::string& note);
+    /// Those that are not on disk already; those held back by damage that is in the way are named in `blocked`.
+    SavedFiles filesToWrite(const SavedFiles& files, std::string& blocked);
+    /// False while a damaged file that could not be kept aside is still in the way.
+    bool isClearOfDamage(const std::string& name);
     Path draftOf(const std::string& name) const { return writableDirectory / (name + ".new"); }
     /// Of files named as "a, b".
     void reportFailedSave(const std::string& names);
@@ -67,6 +80,8 @@ private:
     std::string requester;
     /// What each saved file is known to hold, so that it need not be written again.
     std::map<std::string, std::string> onDisk;
+    /// Damaged files that are still where the game would save.
+    std::set<std::string> unkeptDamage;
     std::function<void()> onSaveFailure;
 };
 

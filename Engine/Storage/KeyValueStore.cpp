@@ -1,21 +1,30 @@
 #include "Engine/Storage/KeyValueStore.h"
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/FileUtils.h"
 
 namespace engine {
 namespace {
 
-std::optional<KeyValueStore::Values> parse(const std::string& bytes) {
+/// As the file holds them: numbers as they are written, before they are checked against their range.
+using Stored = std::map<std::string, std::variant<bool, long long>>;
+
+std::optional<Stored> parse(const std::string& bytes) {
     const auto document = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
-    KeyValueStore::Values values;
+    Stored values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) {
             values[key] = value.get<bool>();
+        } else if (value.is_number_unsigned()) {
+            // Beyond the range of any key's, and kept there rather than wrapped.
+            values[key] = static_cast<long long>(std::min<std::uint64_t>(value.get<std::uint64_t>(), LLONG_MAX));
         } else if (value.is_number_integer()) {
-            values[key] = value.get<int>();
+            values[key] = value.get<long long>();
         } else {
             return std::nullopt;
         }
@@ -23,16 +32,59 @@ std::optional<KeyValueStore::Values> parse(const std::string& bytes) {
     return values;
 }
 
+template <class Variant>
+std::string textOf(const Variant& value) {
+    return std::visit(
+        [](auto held) -> std::string {
+            if constexpr (std::is_same_v<decltype(held), bool>) {
+                return held ? "true" : "false";
+            } else {
+                return std::to_string(held);
+            }
+        },
+        value);
+}
+
 }  // namespace
 
-KeyValueStore::KeyValueStore(FileUtils& files) : files(files) {
+KeyValueStore::KeyValueStore(FileUtils& files, Rules rules) : files(files), rules(std::move(rules)) {
     const auto bytes = files.readSaved(FILE_NAME);
     if (!bytes) return;
-    if (auto stored = parse(*bytes)) {
-        values = std::move(*stored);
-    } else {
+    const auto stored = parse(*bytes);
+    if (!stored) {
         files.setAsideDamaged(FILE_NAME, "not a JSON object of flags and whole numbers");
+        return;
     }
+    // What was dropped or mended is saved so at once, so that it is not met again at every start.
+    if (keepWhatTheRulesAllow(*stored)) set(Values{});
+}
+
+bool KeyValueStore::keepWhatTheRulesAllow(const Stored& stored) {
+    bool changed = false;
+    for (const auto& [key, value] : stored) {
+        const auto rule = rules.find(key);
+        if (!rules.empty() && rule == rules.end()) {
+            logError("%s: dropping the key \"%.64s\", which the game does not know", FILE_NAME, key.c_str());
+            changed = true;
+            continue;
+        }
+        const Rule fallback{.kind = std::holds_alternative<bool>(value) ? Rule::Kind::FLAG : Rule::Kind::NUMBER};
+        const Rule& expected = rule == rules.end() ? fallback : rule->second;
+        const long long* number = std::get_if<long long>(&value);
+        if (expected.kind == Rule::Kind::FLAG && !number) {
+            values[key] = std::get<bool>(value);
+        } else if (expected.kind == Rule::Kind::NUMBER && number && *number >= expected.least &&
+                   *number <= expected.most) {
+            values[key] = static_cast<int>(*number);
+        } else {
+            const std::string firstRun = expected.firstRun ? textOf(*expected.firstRun) : "absent";
+            logError("%s: \"%s\" holds %s, which it can't; it is %s, as at the first run", FILE_NAME, key.c_str(),
+                     textOf(value).c_str(), firstRun.c_str());
+            if (expected.firstRun) values[key] = *expected.firstRun;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void KeyValueStore::set(const Values& changes) {

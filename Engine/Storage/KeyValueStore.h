@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,7 +17,20 @@ public:
     using Value = std::variant<bool, int>;
     using Values = std::map<std::string, Value>;
 
-    explicit KeyValueStore(FileUtils& files);
+    /// What a key may hold, as the game that owns the store knows it.
+    struct Rule {
+        enum class Kind { FLAG, NUMBER };
+        Kind kind = Kind::FLAG;
+        int least = std::numeric_limits<int>::min();
+        int most = std::numeric_limits<int>::max();
+        /// What the game's first run stores, which a damaged value becomes; none for a key that it leaves out.
+        std::optional<Value> firstRun;
+    };
+    using Rules = std::map<std::string, Rule>;
+
+    /// With rules, a saved key that they lack is dropped, and one that breaks its rule is damaged and takes its
+    /// first-run value. Without, any key is kept whose value is a flag or a 32-bit number.
+    explicit KeyValueStore(FileUtils& files, Rules rules = {});
 
     /// A key that is absent, or holds the other type, reads as false or 0.
     bool getBool(const std::string& key) const { return get<bool>(key); }
@@ -31,8 +46,11 @@ private:
         const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? *value : T{};
     }
+    /// Whether any key had to be dropped or mended.
+    bool keepWhatTheRulesAllow(const std::map<std::string, std::variant<bool, long long>>& stored);
 
     FileUtils& files;
+    Rules rules;
     Values values;
 };
 

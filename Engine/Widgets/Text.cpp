@@ -99,7 +99,8 @@ void Text::draw(Renderer& renderer, const DrawState& state) {
         Line& line = lines[i];
         if (line.text.empty()) continue;
         if (!line.bitmap)
-            line.bitmap = renderer.upload(director().fonts().rasterise(line.text, {font.file, rasterSize}));
+            line.bitmap = renderer.upload(
+                director().fonts().rasterise(line.text, {font.file, rasterSize}, renderer.getLargestBitmapSide()));
         renderer.drawBitmap(line.bitmap, getLineBox(i), {state.toScreen, state.tint * textColor});
     }
 }

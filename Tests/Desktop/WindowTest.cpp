@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "Classes/Data/ConditionType.h"
+#include "Engine/Storage/SaveFolderLock.h"
 #include "Tests/Desktop/WindowManager.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Screen.h"
@@ -369,6 +370,53 @@ TEST(DesktopProgram, AnswersOnTheTerminalWithoutADisplay) {
         EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "it saved without playing";
         EXPECT_FALSE(std::filesystem::exists(home.path() / "saves")) << "it saved without playing";
     }
+}
+
+TEST(DesktopProgram, SecondCopyOnASaveFolderEndsHavingWrittenNothingUntilTheFirstHasGoneHoweverItEnded) {
+    TemporaryDirectory home;
+    const std::filesystem::path saves = home.path() / "saves";
+    std::filesystem::create_directories(saves);
+    // A replacement that the last run left half done, which any start of the game finishes.
+    std::ofstream(saves / "Item.csv") << "old";
+    std::ofstream(saves / "Item.csv.new") << "new";
+    std::ofstream(saves / "replacing.list") << "Item.csv\n";
+    const auto folderNow = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(saves))
+            files[entry.path().filename()] = readFile(entry.path());
+        return files;
+    };
+    const auto runGame = [&] {
+        Process game({WINDMERE_PROGRAM, "--save-dir", saves}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, home.path(),
+                     home.path() / "errors.txt");
+        EXPECT_NE(game.waitForExit(10s), 0);
+        return readFile(home.path() / "errors.txt");
+    };
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto lock = engine::SaveFolderLock::take(saves);
+        const char held = lock ? 1 : 0;
+        if (write(ready[1], &held, 1) == 1) pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 1);
+    const auto before = folderNow();
+    EXPECT_THAT(runGame(), testing::HasSubstr("the save folder " + saves.string() + " is in use by another copy"));
+    EXPECT_EQ(folderNow(), before);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const std::string errors = runGame();
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("in use")));
+    EXPECT_THAT(errors, testing::HasSubstr("there is no display"));
+    EXPECT_EQ(readFile(saves / "Item.csv"), "new");
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

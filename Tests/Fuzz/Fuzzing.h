@@ -37,7 +37,10 @@ inline void silenceLog() {
 /// A disk in memory, which starts empty and never fails, so that an input costs no system calls.
 class MemoryDisk : public engine::FileSystem {
 public:
-    void put(const Path& path, std::string bytes) { files[path] = std::move(bytes); }
+    void put(const Path& path, std::string bytes) {
+        files[path] = std::move(bytes);
+        versions[path] = ++lastVersion;
+    }
     const std::string* find(const Path& path) const {
         const auto file = files.find(path);
         return file == files.end() ? nullptr : &file->second;
@@ -47,6 +50,12 @@ public:
     std::optional<std::string> read(const Path& path) override {
         const std::string* bytes = find(path);
         return bytes ? std::optional(*bytes) : std::nullopt;
+    }
+    std::optional<Facts> inspect(const Path& path) override {
+        const std::string* bytes = find(path);
+        // Each version of a file is told from the others by the number of its write.
+        return bytes ? std::optional(Facts{.regular = true, .size = bytes->size(), .inode = versions.at(path)})
+                     : std::nullopt;
     }
     bool makeDirectories(const Path&) override { return true; }
     int create(const Path& path) override {
@@ -61,6 +70,7 @@ public:
     bool close(int descriptor) override {
         auto& [path, bytes] = drafts.at(descriptor);
         files[path] = std::move(bytes);
+        versions[path] = ++lastVersion;
         drafts.erase(descriptor);
         return true;
     }
@@ -68,8 +78,13 @@ public:
         const auto file = files.find(from);
         if (file == files.end()) return false;
         files[to] = std::move(file->second);
+        versions[to] = versions[from];
         files.erase(from);
         return true;
+    }
+    bool moveAside(const Path& from, const Path& to) override {
+        if (files.contains(to)) return errno = EEXIST, false;
+        return rename(from, to);
     }
     bool syncDirectory(const Path&) override { return true; }
     bool remove(const Path& path) override { return files.erase(path) > 0; }
@@ -77,6 +92,8 @@ public:
 private:
     std::map<Path, std::string> files;
     std::map<int, std::pair<Path, std::string>> drafts;
+    std::map<Path, std::uintmax_t> versions;
+    std::uintmax_t lastVersion = 0;
     int lastDescriptor = 2;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,7 +53,7 @@ public:
         return isFrozen() || (!breaks("makeDirectories") && FileSystem::makeDirectories(path));
     }
     int create(const Path& path) override {
-        if (isFrozen()) return FileSystem::create("/dev/null");
+        if (isFrozen()) return ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         return breaks("create") ? -1 : FileSystem::create(path);
     }
     long write(int descriptor, std::string_view bytes) override {

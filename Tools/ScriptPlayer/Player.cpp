@@ -47,6 +47,7 @@ public:
 
     bool exists(const Path& path) override { return disk->exists(path); }
     std::optional<std::string> read(const Path& path) override { return disk->read(path); }
+    std::optional<Facts> inspect(const Path& path) override { return disk->inspect(path); }
     bool makeDirectories(const Path& path) override { return disk->makeDirectories(path); }
     int create(const Path& path) override { return disk->create(path); }
     long write(int descriptor, std::string_view bytes) override { return disk->write(descriptor, bytes); }
@@ -56,6 +57,7 @@ public:
         ++*saves;
         return disk->rename(from, to);
     }
+    bool moveAside(const Path& from, const Path& to) override { return disk->moveAside(from, to); }
     bool syncDirectory(const Path& path) override { return disk->syncDirectory(path); }
     bool remove(const Path& path) override { return disk->remove(path); }
 

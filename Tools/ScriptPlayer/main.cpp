@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "Engine/Storage/SaveFolderLock.h"
 #include "Hosts/Desktop/StandaloneBridge.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Script.h"
@@ -58,6 +59,8 @@ int run(int argc, char** argv) {
 
     std::optional<TemporaryDirectory> freshSaves;
     if (platform.writableDirectory.empty()) platform.writableDirectory = freshSaves.emplace().path();
+    const auto lock = SaveFolderLock::take(platform.writableDirectory);
+    if (!lock) return EXIT_FAILURE;
     if (window) platform.audio = std::make_shared<SpeakerOutput>();
     using enum Player::Drawing;
     const auto drawing = window ? REAL_TIME : draw ? EVERY_FRAME : ON_REQUEST;

@@ -1,0 +1,258 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Classes/Common/CsvData.h"
+#include "Classes/Manager/DataManager.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Tests/Support/EngineTest.h"
+
+// What someone who can put files in the save folder can make of it, and how the game stands up to it.
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char ITEMS[] = "Item.csv";
+constexpr char CONDITIONS[] = "Condition.csv";
+constexpr char PACKAGED_ITEMS[] = "id,isGet,isUse\n1001,0,0\n1002,1,0";
+constexpr char SAVED_ITEMS[] = "id,isGet,isUse\n1001,1,0\n1002,1,1";
+
+/// A disk on which nothing can be moved aside, as when the folder forbids it.
+class DiskThatKeepsNothingAside : public FaultyDisk {
+public:
+    bool moveAside(const Path& from, const Path& to) override {
+        if (refusing) return errno = EPERM, false;
+        return FaultyDisk::moveAside(from, to);
+    }
+    bool refusing = true;
+};
+
+class HostileSaves : public EngineTest {
+protected:
+    HostileSaves() {
+        writeResource(ITEMS, PACKAGED_ITEMS);
+        writeResource(CONDITIONS, "id,isComplate\n2001,0");
+        start();
+    }
+
+    static void makeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+        std::ofstream{path};
+        std::filesystem::resize_file(path, size);
+    }
+    FileUtils& files() { return engine->files(); }
+};
+
+TEST_F(HostileSaves, FilesBeyondTheBoundsOfAnySaveAreKeptAsideUnreadAndStartAfresh) {
+    const std::string longCell(4097, 'x');
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {ITEMS, [](const auto& path) { makeSparse(path, FileUtils::LARGEST_SAVED_FILE + 1); },
+         "it holds 1048577 bytes, far more than any save"},
+        {ITEMS, [](const auto& path) { makeSparse(path, std::uintmax_t{8} << 30); }, "it holds 8589934592 bytes"},
+        {KeyValueStore::FILE_NAME, [](const auto& path) { makeSparse(path, FileUtils::LARGEST_SAVED_FILE + 1); },
+         "it holds 1048577 bytes"},
+        {ITEMS,
+         [&](const auto& path) { std::ofstream(path) << "id,isGet,isUse,note\n1001,1,0,\n1002,1,1," + longCell; },
+         "line 3 has a cell of 4097 bytes"},
+    };
+    for (const auto& [name, plant, problem] : cases) {
+        SCOPED_TRACE(problem);
+        std::filesystem::remove_all(saves.path());
+        std::filesystem::create_directories(saves.path());
+        plant(saves.path() / name);
+        const auto size = std::filesystem::file_size(saves.path() / name);
+        start();
+        if (name == std::string(ITEMS)) {
+            EXPECT_EQ(CsvData::create(ITEMS)->getValue("1001", "isGet"), "0");
+        } else {
+            EXPECT_EQ(KeyValueStore(files()).getInt("bgm"), 0);
+        }
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(std::string(name) + " is damaged (" + problem)));
+        EXPECT_FALSE(isSaved(name));
+        EXPECT_EQ(std::filesystem::file_size(saves.path() / (std::string(name) + ".damaged")), size);
+    }
+    // The longest cell that the bound allows is sound.
+    writeSaved(ITEMS, "id,isGet,isUse,note\n1001,1,0,\n1002,1,1," + longCell.substr(1));
+    start();
+    EXPECT_EQ(CsvData::create(ITEMS)->getValue("1001", "isGet"), "1");
+}
+
+TEST_F(HostileSaves, SettingsOutOfRangeOrOfTheWrongTypeTakeTheirFirstRunValueAndUnknownKeysGo) {
+    struct Case {
+        const char* saved;
+        const char* key;
+        int value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"bgm": 100000000000})", DataManager::BGM, 100, R"("bgm" holds 100000000000, which it can't; it is 100)"},
+        {R"({"se": -99999999999})", DataManager::SE, 100, R"("se" holds -99999999999)"},
+        {R"({"bgm": 101})", DataManager::BGM, 100, R"("bgm" holds 101)"},
+        {R"({"bgm": true})", DataManager::BGM, 100, R"("bgm" holds true)"},
+        {R"({"isVib": 1})", DataManager::VIB, 1, R"("isVib" holds 1, which it can't; it is true)"},
+        {R"({"time": -5})", DataManager::TIME, 0, R"("time" holds -5, which it can't; it is absent)"},
+        {R"({"touch": 18446744073709551615})", DataManager::TOUCH_COUNT, 0, R"("touch" holds 9223372036854775807)"},
+        {R"({"whatever": 3})", "whatever", 0, R"(dropping the key "whatever", which the game does not know)"},
+        {R"({"bgm": 0, "se": 100, "time": 2147483647})", DataManager::TIME, 2147483647, nullptr},
+    };
+    for (const auto& [saved, key, value, logged] : cases) {
+        SCOPED_TRACE(saved);
+        writeSaved(KeyValueStore::FILE_NAME, saved);
+        const KeyValueStore store(files(), DataManager::settingsRules());
+        const int read = key == std::string(DataManager::VIB) ? store.getBool(key) : store.getInt(key);
+        EXPECT_EQ(read, value);
+        if (!logged) {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+            EXPECT_EQ(readSaved(KeyValueStore::FILE_NAME), saved);
+            continue;
+        }
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+        // Saved as it now reads, so that the next start meets it no more.
+        const auto document = nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME));
+        EXPECT_EQ(document.contains(key), read != 0 || key == std::string(DataManager::VIB));
+        EXPECT_EQ(KeyValueStore(files(), DataManager::settingsRules()).getInt(key), store.getInt(key));
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+    }
+}
+
+TEST_F(HostileSaves, JournalActsOnlyOnThePlainNamesOfSavedFiles) {
+    TemporaryDirectory elsewhere;
+    const auto planted = [&](const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "old";
+        std::ofstream(path.string() + ".new") << "planted";
+    };
+    const std::string notes = (elsewhere.path() / "notes.txt").string();
+    const std::string relative = "../" + elsewhere.path().filename().string() + "/notes.txt";
+    planted(notes);
+    planted(saves.path() / "Item.csv.damaged");
+    planted(saves.path() / "playing.lock");
+    planted(saves.path() / ".csv");
+    writeSaved(CONDITIONS, "old");
+    writeSaved(std::string(CONDITIONS) + ".new", "new");
+    writeSaved("replacing.list",
+               relative + "\n" + notes + "\nItem.csv.damaged\n\nplaying.lock\n.csv\n" + CONDITIONS + "\n");
+    start();
+
+    const auto ignored = log.takeErrors();
+    ASSERT_EQ(ignored.size(), 6);
+    for (const std::string& line :
+         {relative, notes, std::string("Item.csv.damaged"), std::string(), std::string("playing.lock")})
+        EXPECT_THAT(ignored, testing::Contains(HasSubstr("ignoring \"" + line + "\"")));
+    EXPECT_EQ(readSaved(CONDITIONS), "new");
+    EXPECT_EQ(FileSystem().read(notes), "old");
+    for (const char* name : {"Item.csv.damaged", "playing.lock", ".csv"}) EXPECT_EQ(readSaved(name), "old");
+    EXPECT_FALSE(isSaved("replacing.list"));
+}
+
+TEST_F(HostileSaves, NothingIsWrittenThroughALinkPlantedAtADraft) {
+    TemporaryDirectory elsewhere;
+    const auto target = [&](const std::string& name) { return elsewhere.path() / name; };
+    for (const char* name : {"Item.csv.new", "Condition.csv.new", "settings.json.new", "replacing.list.new"}) {
+        std::ofstream(target(name)) << "precious";
+        std::filesystem::create_symlink(target(name), saves.path() / name);
+    }
+    std::filesystem::create_symlink(target("dangling"), saves.path() / "Item.csv.new.new");
+
+    EXPECT_TRUE(files().saveTogether({{ITEMS, SAVED_ITEMS}, {CONDITIONS, "id,isComplate\n2001,1"}}));
+    KeyValueStore(files()).set("bgm", 40);
+    EXPECT_EQ(readSaved(ITEMS), SAVED_ITEMS);
+    EXPECT_EQ(KeyValueStore(files()).getInt("bgm"), 40);
+    for (const char* name : {"Item.csv.new", "Condition.csv.new", "settings.json.new", "replacing.list.new"}) {
+        EXPECT_EQ(FileSystem().read(target(name)), "precious") << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(saves.path() / name)) << name;
+    }
+}
+
+TEST_F(HostileSaves, EveryDamageIsKeptUnderANameOfItsOwnAndTheLogSaysWhich) {
+    std::filesystem::create_directory(saves.path() / "Item.csv.damaged.2");
+    const std::string damages[] = {"first", "second", "third"};
+    const std::string logged[] = {
+        "kept as Item.csv.damaged",
+        "kept as Item.csv.damaged (the one kept there before is now Item.csv.damaged.3)",
+        "kept as Item.csv.damaged (the one kept there before is now Item.csv.damaged.4)",
+    };
+    for (int time = 0; time < 3; ++time) {
+        writeSaved(ITEMS, damages[time]);
+        start();
+        CsvData::create(ITEMS)->save();
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged[time])));
+    }
+    EXPECT_EQ(readSaved("Item.csv.damaged"), "third");
+    EXPECT_EQ(readSaved("Item.csv.damaged.4"), "second");
+    EXPECT_EQ(readSaved("Item.csv.damaged.3"), "first");
+    EXPECT_TRUE(std::filesystem::is_directory(saves.path() / "Item.csv.damaged.2"));
+
+    // Where the usual name is not a file of the game's, the damaged one takes the first free number instead.
+    std::filesystem::remove(saves.path() / "Item.csv.damaged");
+    std::filesystem::create_directory(saves.path() / "Item.csv.damaged");
+    writeSaved(ITEMS, "fourth");
+    start();
+    CsvData::create(ITEMS);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("kept as Item.csv.damaged.5")));
+    EXPECT_EQ(readSaved("Item.csv.damaged.5"), "fourth");
+}
+
+TEST_F(HostileSaves, DamagedFileThatCanNotBeKeptAsideIsNotSavedOverUntilItCan) {
+    auto keepsNothing = std::make_shared<DiskThatKeepsNothingAside>();
+    platform.files = keepsNothing;
+    writeSaved(ITEMS, "damaged");
+    start();
+    int failures = 0;
+    files().setSaveFailureHandler([&] { ++failures; });
+    CsvData* items = CsvData::create(ITEMS);
+    CsvData* conditions = CsvData::create(CONDITIONS);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("could not be kept aside")));
+
+    items->setValue("1001", "isGet", "1");
+    conditions->setValue("2001", "isComplate", "1");
+    EXPECT_FALSE(files().saveTogether({{ITEMS, items->getSavedText()}, {CONDITIONS, conditions->getSavedText()}}));
+    EXPECT_FALSE(items->save());
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(HasSubstr("could not save Item.csv"), HasSubstr("could not save Item.csv")));
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(readSaved(ITEMS), "damaged");
+    EXPECT_EQ(readSaved(CONDITIONS), "id,isComplate\n2001,1");
+
+    keepsNothing->refusing = false;
+    EXPECT_TRUE(items->save());
+    EXPECT_EQ(readSaved("Item.csv.damaged"), "damaged");
+    EXPECT_EQ(readSaved(ITEMS), "id,isGet,isUse\n1001,1,0\n1002,1,0");
+}
+
+TEST_F(HostileSaves, FileThatIsNotTheOneLastWrittenIsWrittenWholeAtTheNextSave) {
+    const std::string conditions = "id,isComplate\n2001,1";
+    struct Case {
+        const char* change;
+        std::function<void(const std::filesystem::path&)> act;
+    };
+    const Case cases[] = {
+        {"deleted", [](const auto& path) { std::filesystem::remove(path); }},
+        {"replaced",
+         [](const auto& path) {
+             std::ofstream(path.string() + ".other") << PACKAGED_ITEMS;
+             std::filesystem::rename(path.string() + ".other", path);
+         }},
+        {"written over", [](const auto& path) { std::ofstream(path) << "id,isGet,isUse\n1001,0,0\n1002,1,1"; }},
+    };
+    for (const auto& [change, act] : cases) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(files().saveTogether({{ITEMS, SAVED_ITEMS}, {CONDITIONS, conditions}}));
+        act(saves.path() / ITEMS);
+        EXPECT_TRUE(files().saveTogether({{ITEMS, SAVED_ITEMS}, {CONDITIONS, conditions}}));
+        EXPECT_EQ(readSaved(ITEMS), SAVED_ITEMS);
+        act(saves.path() / ITEMS);
+        EXPECT_TRUE(files().save(ITEMS, SAVED_ITEMS));
+        EXPECT_EQ(readSaved(ITEMS), SAVED_ITEMS);
+    }
+}
+
+}  // namespace
