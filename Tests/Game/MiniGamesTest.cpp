@@ -200,6 +200,13 @@ TEST_F(MiniGames, HostOfAnyOtherTypeHoldsThePaddleGameAndPassesOnOnlyTouchesThat
     EXPECT_TRUE(isServed());
 }
 
+TEST_F(MiniGames, LeavingAGameTheMomentItOpensKeepsTheRoomsMusic) {
+    play("given done 2001; given done " + idOf(ConditionType::PHONE_UNLOCKED) + "; open GameScene; settle; wait 3");
+    play("open SmartPhoneLayer; settle; tap SmartPhoneLayer/front/icon2; tap GameScene/footer/back; wait 2");
+    EXPECT_EQ(director().audio().getMusicName(), fileName::BGM_GAME);
+    EXPECT_TRUE(director().audio().isMusicPlaying());
+}
+
 TEST_F(MiniGames, LeavingThePaddleGameByTheBackButtonIsCleanAtEveryMoment) {
     leaveAtEveryMoment(PADDLE);
 }
