@@ -35,7 +35,7 @@ void Animator::clipping(bool open, bool close, float seconds, Node* parent) {
     parent->addChild(iris);
 
     const Action removeIris = [iris] { iris->removeFromParent(); };
-    hole->setScale(open && !close ? 0 : 1);
+    hole->setScale(open ? 0 : 1);
     if (open && close) {
         hole->run(sequence(scaleTo(seconds, 0), delay(1), scaleTo(seconds, 1), removeIris));
     } else if (open) {

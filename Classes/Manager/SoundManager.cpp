@@ -50,8 +50,6 @@ void SoundManager::stopMusic(float seconds) {
 }
 
 void SoundManager::fadeStep(int count, float stepSize) {
-    // The next screen may have started its own track by the last step.
-    if (count > STEP_THAT_STOPS && audio.isMusicPlaying()) return;
     audio.setMusicVolume(audio.getMusicVolume() - stepSize);
     logDebug("%f", audio.getMusicVolume());
     if (count == STEP_THAT_STOPS) audio.stopMusic();

@@ -29,7 +29,8 @@ public:
     void play(const char* file, float factor);
     /// Fades the music out, and starts another track a second later, unless yet another is asked for by then.
     void changeBackGroundMusic(const char* file, float factor);
-    /// Fades in ten steps and stops at the ninth. The fade goes on across a change of screen.
+    /// Fades in ten steps and stops at the ninth; the tenth lowers whatever plays by then. The fade goes on across a
+    /// change of screen.
     void stopMusic(float seconds = 1);
     void pauseMusic() { audio.pauseMusic(); }
     void resumptionMusci() { audio.resumeMusic(); }

@@ -133,8 +133,6 @@ bool FirstGameLayer::steersPaddle(Vec2 location) const {
 }
 
 void FirstGameLayer::shoot() {
-    // The tutorial's block, as it ends, can free the input in the middle of the first swing.
-    if (paddle->hasActions()) return;
     blockInput(0.7f);
     message->stopAllActions();
     message->run(fadeOut(0.5f));

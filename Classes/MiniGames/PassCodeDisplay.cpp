@@ -14,8 +14,6 @@ using fileName = SoundManager::fileName;
 constexpr Vec2 CENTRE{320, 368};
 /// Long enough for one to pass through the pattern on the way to another.
 constexpr float SETTLE_TIME = 0.3f;
-/// A player who stops pressing for this long is taken to have tried a pattern.
-constexpr float ATTEMPT_PAUSE = 2;
 constexpr float UNLOCK_DELAY = 1;
 constexpr float ERROR_BLOCK_TIME = 1.6f;
 constexpr float ERROR_SHOW_TIME = 1;
@@ -56,7 +54,6 @@ void PassCodeDisplay::setupButton(Widget* button) {
     setWidgetEvent(button, [this, button, index, unlocked = unlockedRecord()] {
         if (unlocked->isComplate()) return;
         inputTimer = 0;
-        awaitingVerdict = true;
         playEffect(fileName::VANITY_BTN);
         float& state = currentScale[index];
         state = state == 2 ? 0 : state + 1;
@@ -74,12 +71,7 @@ void PassCodeDisplay::update(float delta) {
     inputTimer += delta;
     if (isDone(ConditionType::PHONE_UNLOCKED)) return;
     // Keys left right on an earlier visit open the phone too, as the other locks do.
-    if (currentScale == CORRECT_SCALE) {
-        if (inputTimer > SETTLE_TIME) unlock();
-    } else if (awaitingVerdict && inputTimer > ATTEMPT_PAUSE) {
-        awaitingVerdict = false;
-        showErrorMessage();
-    }
+    if (currentScale == CORRECT_SCALE && inputTimer > SETTLE_TIME) unlock();
 }
 
 void PassCodeDisplay::unlock() {

@@ -23,7 +23,7 @@ public:
 
     static PassCodeDisplay* create() { return make<PassCodeDisplay>(); }
     bool init() override;
-    /// Opens the phone once the pattern has held for a moment, and says so when a finished try is wrong.
+    /// Opens the phone once the pattern has held for a moment. A wrong pattern is not told: the keys stay free.
     void update(float delta) override;
 
     void touch(Vec2 /*location*/) override {}
@@ -53,6 +53,4 @@ private:
     Text* messageLabel = nullptr;
     Vec2 touchPoint;
     float inputTimer = 0;
-    /// Whether the keys have been pressed since a wrong try was last told.
-    bool awaitingVerdict = false;
 };

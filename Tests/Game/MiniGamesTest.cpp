@@ -200,6 +200,84 @@ TEST_F(MiniGames, HostOfAnyOtherTypeHoldsThePaddleGameAndPassesOnOnlyTouchesThat
     EXPECT_TRUE(isServed());
 }
 
+TEST_F(MiniGames, PaddleSwingsAgainForATapDuringTheFirstServeAndComesBackToItsLine) {
+    enterRoom();
+    startGame(PADDLE);
+    // The tutorial's own block ends in the middle of the first swing.
+    play("settle; tap 320 600; settle; tap 320 600; wait 0.3");
+    const Node& paddle = node("FirstGameLayer/me");
+    EXPECT_LT(paddle.getPosition().y, 50) << "the second swing";
+    play("wait 1");
+    EXPECT_EQ(paddle.getPosition().y, 50);
+    EXPECT_NE(node("FirstGameLayer/ball").getPhysicsBody()->getVelocity(), Vec2{});
+}
+
+/// Plays the paddle game to its last stage and serves, so that the ball can be put where a test wants it.
+class LastStage : public MiniGames {
+protected:
+    LastStage() {
+        enterRoom();
+        startGame(PADDLE);
+        playWhile([] { return !isSeen(node("FirstGameLayer/enemy_/2")); }, [this] { batPaddle(); });
+        play("settle; tap 320 600; wait 1");
+    }
+    /// Steps until the game is cleared, for at most the given seconds.
+    bool isClearedWithin(double seconds) {
+        for (double played = 0; played < seconds; played += Player::FRAME) {
+            if (isSeen(node("FirstGameLayer/clear"))) return true;
+            player->step();
+        }
+        return false;
+    }
+    static Node& ball() { return node("FirstGameLayer/ball"); }
+    static Node& enemy() { return node("FirstGameLayer/enemy_"); }
+};
+
+TEST_F(LastStage, BallPushedDownOnTheTubBesideAWallIsSentUpAndOut) {
+    // In the corner between the tub's upper slope and the wall, above the enemy's middle.
+    const float wallSide = enemy().getPosition().x > MIDDLE ? 591.5f : 48.5f;
+    ball().setPosition({wallSide, enemy().getPosition().y + 10});
+    ball().getPhysicsBody()->setVelocity({0, -300});
+    EXPECT_TRUE(isClearedWithin(5));
+}
+
+TEST_F(MiniGames, BallCrossingFlatBetweenTheWallsIsSentOffTheirLine) {
+    enterRoom();
+    startGame(PADDLE);
+    play("settle; tap 320 600; wait 0.8");
+    Node& ball = node("FirstGameLayer/ball");
+    ball.setPosition({MIDDLE, 300});
+    ball.getPhysicsBody()->setVelocity({300, 0});
+    float farthest = 0;
+    for (double played = 0; played < 5; played += Player::FRAME) {
+        player->step();
+        farthest = std::max(farthest, std::abs(ball.getPosition().y - 300));
+    }
+    EXPECT_GT(farthest, 100);
+}
+
+TEST_F(MiniGames, PaddleSlidOntoTheBallPushesItOut) {
+    enterRoom();
+    startGame(PADDLE);
+    play("settle; tap 320 600; wait 0.8; press 150 300; wait 0.2");
+    Node& ball = node("FirstGameLayer/ball");
+    ball.setPosition({400, 60});
+    ball.getPhysicsBody()->setVelocity({0, -300});
+    play("move 400 300; wait 1");
+    const Node& paddle = node("FirstGameLayer/me");
+    const Vec2 offset = ball.getPosition() - paddle.getPosition();
+    EXPECT_FALSE(std::abs(offset.x) < 91.5f && std::abs(offset.y) < 55.5f) << offset.x << ", " << offset.y;
+    EXPECT_NE(ball.getPhysicsBody()->getVelocity(), Vec2{}) << "in play, not put back";
+    play("release");
+}
+
+TEST_F(MiniGames, LeavingAGameTheMomentItOpensKeepsTheRoomsMusic) {
+    play("given done 2001; given done " + idOf(ConditionType::PHONE_UNLOCKED) + "; open GameScene; settle; wait 3");
+    play("open SmartPhoneLayer; settle; tap SmartPhoneLayer/front/icon2; tap GameScene/footer/back; wait 2");
+    EXPECT_EQ(director().audio().getMusicName(), fileName::BGM_GAME);
+    EXPECT_TRUE(director().audio().isMusicPlaying());
+}
+
 TEST_F(MiniGames, LeavingThePaddleGameByTheBackButtonIsCleanAtEveryMoment) {
     leaveAtEveryMoment(PADDLE);
 }

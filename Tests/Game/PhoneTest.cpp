@@ -226,6 +226,28 @@ Layer& layerOf(const std::string& scene) {
     return dynamic_cast<Layer&>(*requireNode(scene).getParent());
 }
 
+TEST_F(Phone, LockScreenWarningSpeaksTheDeviceLanguageAndTurnsBack) {
+    struct Case {
+        Language language;
+        const char* warning;
+        const char* locked;
+    };
+    for (const Case& c :
+         {Case{Language::ENGLISH, PassCodeDisplay::ERROR_MESSAGE_EN, PassCodeDisplay::DEFAULT_MESSAGE_EN},
+          Case{Language::JAPANESE, PassCodeDisplay::ERROR_MESSAGE_JP, PassCodeDisplay::DEFAULT_MESSAGE_JP}}) {
+        platform.language = c.language;
+        restart();
+        enterRoom();
+        play("open SmartPhoneLayer");
+        // Nothing in the game asks for the warning: a wrong pattern is simply not opened.
+        dynamic_cast<PassCodeDisplay&>(*requireNode("PassCodeDisplay").getParent()).showErrorMessage();
+        play("wait 0.25");
+        EXPECT_EQ(textOf(requireNode("PassCodeDisplay/label")), c.warning);
+        play("wait 1");
+        EXPECT_EQ(textOf(requireNode("PassCodeDisplay/label")), c.locked);
+    }
+}
+
 TEST_F(Phone, WrongPasswordWarningTurnsBackToTheRequest) {
     enterRoom();
     complete(PHONE_UNLOCKED);

@@ -1,3 +1,4 @@
+#include "Classes/Manager/Animator.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Panels/ItemViewLayer.h"
@@ -25,6 +26,22 @@ TEST_F(SceneSwitching, IrisClosesFromTheCornersAndOpensOverTheNextScreen) {
     EXPECT_EQ(centreOf(player->screenshot()), IRIS);
     play("wait 1.6; expect screen CreditScene");
     EXPECT_NE(player->screenshot().at(5, 5), IRIS);
+}
+
+TEST_F(SceneSwitching, IrisAskedToCloseAndOpenCoversAtOnceAndOpensAfterTheWait) {
+    enterRoom();
+    Animator::getInstance()->clipping(/*open=*/true, /*close=*/true, 1, currentLayer());
+    play("wait 0.05");
+    EXPECT_EQ(centreOf(player->screenshot()), IRIS);
+    play("wait 1.9");
+    EXPECT_EQ(centreOf(player->screenshot()), IRIS) << "shut for the given time and a second more";
+    play("wait 0.55");
+    const Image halfOpen = player->screenshot();
+    EXPECT_NE(centreOf(halfOpen), IRIS);
+    EXPECT_EQ(halfOpen.at(5, 5), IRIS);
+    play("wait 0.6");
+    EXPECT_NE(player->screenshot().at(5, 5), IRIS);
+    EXPECT_TRUE(Player::isInputFree());
 }
 
 TEST_F(SceneSwitching, DipIsBlackAndBlockedWhenItsCallbackRuns) {

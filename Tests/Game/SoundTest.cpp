@@ -168,6 +168,28 @@ TEST_F(Sound, ChangeOfMusicStopsTheOldTrackAtEightTenthsAndStartsTheNewAtOneSeco
     EXPECT_FALSE(audio().isMusicPlaying()) << "a mini-game's track plays once";
 }
 
+TEST_F(Sound, LastStepOfAFadeLowersATrackStartedAfterTheStop) {
+    sound().stopMusic(1);
+    play("wait 0.85");
+    ASSERT_FALSE(audio().isMusicPlaying());
+    sound().play(Files::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+    play("wait 0.1");
+    EXPECT_NEAR(audio().getMusicVolume(), SoundManager::BGM_GAME_VOLUME * 0.9f, 1e-5);
+}
+
+TEST_F(Sound, SecondChangeWithinTheSecondIsTheOnlyTrackThatStarts) {
+    sound().changeBackGroundMusic(Files::BGM_MINI_GAME_1, SoundManager::BGM_MINI_GAME_VOLUME);
+    play("wait 0.1");
+    sound().changeBackGroundMusic(Files::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+    for (int tenth = 0; tenth < 15; ++tenth) {
+        play("wait 0.1");
+        EXPECT_NE(audio().getMusicName(), Files::BGM_MINI_GAME_1) << "at " << tenth;
+    }
+    EXPECT_EQ(audio().getMusicName(), Files::BGM_GAME);
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_FLOAT_EQ(audio().getMusicVolume(), SoundManager::BGM_GAME_VOLUME);
+}
+
 TEST_F(Sound, FadeOfNoTimeStopsTheMusicAtOnceAndAFadeWithoutMusicDoesNoHarm) {
     sound().stopMusic(0);
     play("wait 0.02");
