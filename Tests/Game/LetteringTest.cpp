@@ -90,4 +90,19 @@ INSTANTIATE_TEST_SUITE_P(, Lettering,
                          testing::Values(static_cast<int>(Language::ENGLISH), static_cast<int>(Language::KOREAN),
                                          static_cast<int>(Language::JAPANESE)));
 
+using LongLines = GameTest;
+
+TEST_F(LongLines, AreCutToTheWidestPictureThatTheRendererCanMake) {
+    play("wait 0.1");
+    FontCache& fonts = director().fonts();
+    const Font font{Constants::Font::OSAKA_MONO, 35};
+    constexpr int WIDEST = 2048;
+    // A saved hint of megabytes once asked for a picture tens of millions of pixels wide; this one would be millions.
+    const Image cut = fonts.rasterise(std::string(200'000, 'W'), font, WIDEST);
+    EXPECT_LE(cut.width, WIDEST);
+    EXPECT_GT(cut.width, WIDEST - font.size);
+    const std::string hint = "Look under the heap in the sandbox.";
+    EXPECT_EQ(fonts.rasterise(hint, font, WIDEST).width, fonts.rasterise(hint, font, WIDEST * WIDEST).width);
+}
+
 }  // namespace
