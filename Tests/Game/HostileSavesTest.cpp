@@ -7,6 +7,7 @@
 #include "Classes/Manager/DataManager.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/SmallTables.h"
 
 // What someone who can put files in the save folder can make of it, and how the game stands up to it.
 
@@ -16,9 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr char ITEMS[] = "Item.csv";
-constexpr char CONDITIONS[] = "Condition.csv";
-constexpr char PACKAGED_ITEMS[] = "id,isGet,isUse\n1001,0,0\n1002,1,0";
+using namespace small_tables;
 constexpr char SAVED_ITEMS[] = "id,isGet,isUse\n1001,1,0\n1002,1,1";
 
 /// A disk on which nothing can be moved aside, as when the folder forbids it.

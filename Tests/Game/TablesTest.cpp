@@ -5,6 +5,7 @@
 #include "Classes/Data/Item.h"
 #include "Classes/Manager/CsvManager.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/SmallTables.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr char ITEMS[] = "Item.csv";
-constexpr char CONDITIONS[] = "Condition.csv";
-constexpr char PACKAGED_ITEMS[] = "id,isGet,isUse\n1001,0,0\n1002,1,0";
+using namespace small_tables;
 
 class Tables : public EngineTest {
 protected:
