@@ -386,12 +386,15 @@ TEST(DesktopProgram, SecondCopyOnASaveFolderEndsHavingWrittenNothingUntilTheFirs
             files[entry.path().filename()] = readFile(entry.path());
         return files;
     };
-    const auto runGame = [&] {
-        Process game({WINDMERE_PROGRAM, "--save-dir", saves}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, home.path(),
-                     home.path() / "errors.txt");
-        EXPECT_NE(game.waitForExit(10s), 0);
+    std::ofstream(home.path() / "title.play") << "expect screen TitleScene\n";
+    const auto runCopy = [&](const std::string& program, const std::vector<std::string>& script) {
+        std::vector<std::string> command{program, "--save-dir", saves};
+        command.insert(command.end(), script.begin(), script.end());
+        Process game(command, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, home.path(), home.path() / "errors.txt");
+        EXPECT_NE(game.waitForExit(10s), 0) << program;
         return readFile(home.path() / "errors.txt");
     };
+    const auto runGame = [&] { return runCopy(WINDMERE_PROGRAM, {}); };
 
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -406,7 +409,9 @@ TEST(DesktopProgram, SecondCopyOnASaveFolderEndsHavingWrittenNothingUntilTheFirs
     ASSERT_EQ(read(ready[0], &held, 1), 1);
     ASSERT_EQ(held, 1);
     const auto before = folderNow();
-    EXPECT_THAT(runGame(), testing::HasSubstr("the save folder " + saves.string() + " is in use by another copy"));
+    const std::string inUse = "the save folder " + saves.string() + " is in use by another copy";
+    EXPECT_THAT(runGame(), testing::HasSubstr(inUse));
+    EXPECT_THAT(runCopy(SCRIPT_PLAYER, {(home.path() / "title.play").string()}), testing::HasSubstr(inUse));
     EXPECT_EQ(folderNow(), before);
 
     kill(holder, SIGKILL);
