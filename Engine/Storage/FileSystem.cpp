@@ -28,13 +28,7 @@ std::optional<std::string> FileSystem::read(const Path& path) {
 std::optional<FileSystem::Facts> FileSystem::inspect(const Path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    constexpr std::int64_t NANOSECONDS = 1'000'000'000;
-    return Facts{.regular = S_ISREG(status.st_mode),
-                 .size = static_cast<std::uintmax_t>(status.st_size),
-                 .device = status.st_dev,
-                 .inode = status.st_ino,
-                 .modified = status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec,
-                 .changed = status.st_ctim.tv_sec * NANOSECONDS + status.st_ctim.tv_nsec};
+    return Facts{.regular = S_ISREG(status.st_mode), .size = static_cast<std::uintmax_t>(status.st_size)};
 }
 
 bool FileSystem::makeDirectories(const Path& path) {

@@ -14,15 +14,10 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
-    /// What tells one state of a file from another: any write, and any file put in its place, changes it.
+    /// What a path leads to, without reading it.
     struct Facts {
         bool regular = false;
         std::uintmax_t size = 0;
-        std::uintmax_t device = 0;
-        std::uintmax_t inode = 0;
-        std::int64_t modified = 0;
-        std::int64_t changed = 0;
-        bool operator==(const Facts&) const = default;
     };
 
     virtual ~FileSystem() = default;

@@ -37,10 +37,7 @@ inline void silenceLog() {
 /// A disk in memory, which starts empty and never fails, so that an input costs no system calls.
 class MemoryDisk : public engine::FileSystem {
 public:
-    void put(const Path& path, std::string bytes) {
-        files[path] = std::move(bytes);
-        versions[path] = ++lastVersion;
-    }
+    void put(const Path& path, std::string bytes) { files[path] = std::move(bytes); }
     const std::string* find(const Path& path) const {
         const auto file = files.find(path);
         return file == files.end() ? nullptr : &file->second;
@@ -53,9 +50,7 @@ public:
     }
     std::optional<Facts> inspect(const Path& path) override {
         const std::string* bytes = find(path);
-        // Each version of a file is told from the others by the number of its write.
-        return bytes ? std::optional(Facts{.regular = true, .size = bytes->size(), .inode = versions.at(path)})
-                     : std::nullopt;
+        return bytes ? std::optional(Facts{.regular = true, .size = bytes->size()}) : std::nullopt;
     }
     bool makeDirectories(const Path&) override { return true; }
     int create(const Path& path) override {
@@ -70,7 +65,6 @@ public:
     bool close(int descriptor) override {
         auto& [path, bytes] = drafts.at(descriptor);
         files[path] = std::move(bytes);
-        versions[path] = ++lastVersion;
         drafts.erase(descriptor);
         return true;
     }
@@ -78,7 +72,6 @@ public:
         const auto file = files.find(from);
         if (file == files.end()) return false;
         files[to] = std::move(file->second);
-        versions[to] = versions[from];
         files.erase(from);
         return true;
     }
@@ -92,8 +85,6 @@ public:
 private:
     std::map<Path, std::string> files;
     std::map<int, std::pair<Path, std::string>> drafts;
-    std::map<Path, std::uintmax_t> versions;
-    std::uintmax_t lastVersion = 0;
     int lastDescriptor = 2;
 };
 
