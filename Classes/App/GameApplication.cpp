@@ -12,6 +12,7 @@
 namespace {
 /// Shows beside a letterboxed screen, and behind the header and footer.
 constexpr Color BACKDROP{0x1d, 0x1a, 0x2b};
+constexpr char NOT_SAVED_NOTICE[] = "notSavedNotice";
 }  // namespace
 
 std::unique_ptr<Window> GameApplication::createView(Window::Mode mode) {
@@ -47,15 +48,25 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::warnThatProgressIsNotSaved() {
-    // Every later save fails the same way, and the player needs to hear it only once.
-    if (std::exchange(toldOfFailedSaves, true)) return;
-    // A save can fail before any screen stands, or halfway through making one.
-    Director::performOnEngineThread([] {
-        if (!currentLayer()) return;
-        namespace Messages = MessageConstants::FrameLayer;
-        FrameLayer::createNotice(
-            {.english = Messages::EN_NOT_SAVED, .korean = Messages::KO_NOT_SAVED, .japanese = Messages::NOT_SAVED},
-            FrameLayer::fileName::WARNING);
+    // Every later save fails the same way, and the player needs to hear it only once, but for certain: a save can fail
+    // before any screen stands, or just as one gives way to the next, and the notice would go with it.
+    if (toldOfFailedSaves || noticeKeeper.isActive()) return;
+    noticeKeeper = director().scheduler().startTimer([this](float) { keepNoticeUp(); }, {});
+}
+
+void GameApplication::keepNoticeUp() {
+    Layer* screen = currentLayer();
+    if (!screen || !screen->isRunning() || director().stage().isChanging()) return;
+    if (screen->getChildByName(NOT_SAVED_NOTICE)) return;
+    namespace Messages = MessageConstants::FrameLayer;
+    FrameLayer* frame = FrameLayer::createNotice(
+        {.english = Messages::EN_NOT_SAVED, .korean = Messages::KO_NOT_SAVED, .japanese = Messages::NOT_SAVED},
+        FrameLayer::fileName::WARNING);
+    if (!frame) return;
+    frame->setName(NOT_SAVED_NOTICE);
+    frame->setTouchEvent([this] {
+        toldOfFailedSaves = true;
+        noticeKeeper.stop();
     });
 }
 

@@ -22,6 +22,10 @@ public:
 private:
     /// Tells the player, once a run, that progress no longer reaches the disk.
     void warnThatProgressIsNotSaved();
+    /// Puts the notice of failed saves on the screen that stands, unless it is there already.
+    void keepNoticeUp();
 
+    /// Set once the player has answered the notice.
     bool toldOfFailedSaves = false;
+    TaskHandle noticeKeeper;
 };

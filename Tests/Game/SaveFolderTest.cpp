@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstring>
 
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Panels/FrameLayer.h"
@@ -71,6 +72,25 @@ TEST_F(SaveFolder, FullOrReadOnlyFolderIsToldOfOnceWhileTheGameGoesOnAndTheOldSa
         restart();
         play("open GameScene; settle; expect not got 1014");
         EXPECT_TRUE(isUsed(ItemType::KEY));
+    }
+}
+
+TEST_F(SaveFolder, FolderThatNothingCanBeSavedInFromTheFirstStartIsToldOfOnEveryScreenUntilAnswered) {
+    for (const int error : {EROFS, ENOTDIR, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        std::filesystem::remove_all(saves.path());
+        disk->refuse(error == ENOSPC ? "write" : "create", error);
+        restart();
+        // The first saves fail on the title as it gives way to the game; the notice follows onto the next screen.
+        play("expect screen TitleScene; wait 6; tap TitleScene/fade; wait 8; expect screen GameScene");
+        EXPECT_EQ(framesOnScreen(), 1);
+        play("wait 60; expect visible FrameLayer/frame/Yes");
+        EXPECT_EQ(framesOnScreen(), 1) << "it went by itself";
+
+        play("tap FrameLayer/frame/Yes; settle; background; foreground; wait 1");
+        EXPECT_THAT(log.takeErrors(), Each(HasSubstr("could not save")));
+        EXPECT_EQ(framesOnScreen(), 0) << "told again after it was answered";
+        disk->mend();
     }
 }
 
