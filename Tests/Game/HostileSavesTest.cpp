@@ -122,6 +122,51 @@ TEST_F(HostileSaves, SettingsOutOfRangeOrOfTheWrongTypeTakeTheirFirstRunValueAnd
     }
 }
 
+TEST_F(HostileSaves, SettingThatIsNotAFlagOrAWholeNumberTakesItsFirstRunValueAloneAndTheOthersStay) {
+    const std::string others = R"({"initialSetting": true, "isReview": true, "time": 120, "touch": 33, )";
+    struct Case {
+        const char* key;
+        std::string value;
+        std::optional<nlohmann::json> firstRun;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {DataManager::BGM, R"("loud")", 100, R"("bgm" holds "loud", which it can't; it is 100, as at the first run)"},
+        {DataManager::SE, "null", 100, R"("se" holds null, which it can't; it is 100)"},
+        {DataManager::BGM, "50.5", 100, R"("bgm" holds 50.5)"},
+        {DataManager::VIB, R"({"on": true})", true, R"("isVib" holds {"on":true}, which it can't; it is true)"},
+        {DataManager::SE, "[100, 0]", 100, R"("se" holds [100,0])"},
+        // Too long for any integer, and so read as a fraction.
+        {DataManager::HINT, "18446744073709551616", std::nullopt,
+         R"("hint" holds 1.8446744073709552e+19, which it can't; it is absent)"},
+        {DataManager::LINE, '"' + std::string(5000, 'x') + '"', std::nullopt, R"("line" holds a long string)"},
+        // Of a key written twice, the last counts.
+        {DataManager::BGM, R"(40, "bgm": "loud")", 100, R"("bgm" holds "loud")"},
+        {"whatever", R"("text")", std::nullopt, R"(dropping the key "whatever", which the game does not know)"},
+        {"whatever", R"({"deep": [1, 2.5, null]})", std::nullopt, R"(dropping the key "whatever")"},
+    };
+    for (const auto& [key, value, firstRun, logged] : cases) {
+        const std::string saved = others + '"' + key + "\": " + value + '}';
+        SCOPED_TRACE(saved.substr(0, 120));
+        writeSaved(KeyValueStore::FILE_NAME, saved);
+        const KeyValueStore store(files(), DataManager::settingsRules());
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+        EXPECT_FALSE(isSaved(std::string(KeyValueStore::FILE_NAME) + ".damaged"));
+        EXPECT_TRUE(store.getBool(DataManager::INITIAL_SETTING) && store.getBool(DataManager::IS_REVIEW));
+        EXPECT_EQ(store.getInt(DataManager::TIME), 120);
+        EXPECT_EQ(store.getInt(DataManager::TOUCH_COUNT), 33);
+
+        // Saved as it now reads, so that the next start meets it no more.
+        auto expected = nlohmann::json::parse(others.substr(0, others.rfind(',')) + '}');
+        if (firstRun) expected[key] = *firstRun;
+        EXPECT_EQ(nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME)), expected);
+        const KeyValueStore next(files(), DataManager::settingsRules());
+        EXPECT_EQ(next.getInt(key), store.getInt(key));
+        EXPECT_EQ(next.getBool(key), store.getBool(key));
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(HostileSaves, JournalActsOnlyOnThePlainNamesOfSavedFiles) {
     TemporaryDirectory elsewhere;
     const auto planted = [&](const std::filesystem::path& path) {
