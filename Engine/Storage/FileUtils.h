@@ -55,6 +55,9 @@ private:
     /// Names the files whose drafts are to replace them; while it is on disk, the replacement is under way.
     static constexpr char REPLACEMENT_LIST[] = "replacing.list";
 
+    /// None when there is no file to read, or when it is more than `most` bytes, as `problem` then says.
+    std::optional<std::string> readAtMost(const Path& path, std::uintmax_t most, std::string& problem);
+    std::optional<std::string> readOpened(int file, std::uintmax_t most, std::string& problem);
     bool writeDurably(const Path& path, std::string_view bytes);
     /// Whether the file in place holds these bytes, as this run last read or wrote it.
     bool isOnDisk(const std::string& name, const std::string& bytes);

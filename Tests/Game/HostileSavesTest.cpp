@@ -30,6 +30,41 @@ public:
     bool refusing = true;
 };
 
+/// A disk on which the saved item table changes just after its size is looked at, or just after its first bytes are
+/// read.
+class DiskThatChangesTheFileWhileItIsRead : public FaultyDisk {
+public:
+    int openForReading(const Path& path) override {
+        const int descriptor = FaultyDisk::openForReading(path);
+        if (path.filename() == ITEMS) watched = {descriptor, path};
+        return descriptor;
+    }
+    std::optional<Facts> inspectOpened(int descriptor) override {
+        auto facts = FaultyDisk::inspectOpened(descriptor);
+        if (descriptor == watched.first && !whileReading) changeOnce();
+        return facts;
+    }
+    long readSome(int descriptor, std::span<char> into) override {
+        const long read = FaultyDisk::readSome(descriptor, into);
+        if (descriptor == watched.first) {
+            bytesRead += std::max(read, 0L);
+            if (whileReading) changeOnce();
+        }
+        return read;
+    }
+
+    std::function<void(const Path&)> change;
+    bool whileReading = false;
+    std::uintmax_t bytesRead = 0;
+
+private:
+    void changeOnce() {
+        if (change) std::exchange(change, nullptr)(watched.second);
+    }
+
+    std::pair<int, Path> watched{-1, {}};
+};
+
 class HostileSaves : public EngineTest {
 protected:
     HostileSaves() {
@@ -213,6 +248,50 @@ TEST_F(HostileSaves, NothingIsWrittenThroughALinkPlantedAtADraft) {
     for (const char* name : {"Item.csv.new", "Condition.csv.new", "settings.json.new", "replacing.list.new"}) {
         EXPECT_EQ(FileSystem().read(target(name)), "precious") << name;
         EXPECT_FALSE(std::filesystem::is_symlink(saves.path() / name)) << name;
+    }
+}
+
+TEST_F(HostileSaves, FileThatGrowsOrIsSwappedOnceItsSizeIsCheckedIsNeverReadPastTheBound) {
+    auto disk = std::make_shared<DiskThatChangesTheFileWhileItIsRead>();
+    platform.files = disk;
+    const std::uintmax_t large = FileUtils::LARGEST_SAVED_FILE * 8;
+    const auto grow = [&](const std::filesystem::path& path) { std::filesystem::resize_file(path, large); };
+    struct Case {
+        const char* change;
+        bool whileReading;
+        std::function<void(const std::filesystem::path&)> act;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"swapped for a larger one", false,
+         [&](const auto& path) {
+             makeSparse(path.string() + ".other", large);
+             std::filesystem::rename(path.string() + ".other", path);
+         },
+         nullptr},
+        {"grown", false, grow, "Item.csv is damaged (it holds more than 1048576 bytes, far more than any save)"},
+        {"grown while it is read", true, grow, "Item.csv is damaged (it holds more than 1048576 bytes"},
+    };
+    for (const auto& [change, whileReading, act, logged] : cases) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove_all(saves.path());
+        std::filesystem::create_directories(saves.path());
+        writeSaved(ITEMS, SAVED_ITEMS);
+        start();
+        disk->change = act;
+        disk->whileReading = whileReading;
+        disk->bytesRead = 0;
+        CsvData* items = CsvData::create(ITEMS);
+        EXPECT_FALSE(disk->change) << "the file was never changed";
+        EXPECT_LE(disk->bytesRead, FileUtils::LARGEST_SAVED_FILE + 1);
+        if (logged) {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+            EXPECT_EQ(items->getValue("1001", "isGet"), "0");
+            EXPECT_EQ(std::filesystem::file_size(saves.path() / "Item.csv.damaged"), large);
+        } else {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+            EXPECT_EQ(items->getValue("1001", "isGet"), "1");
+        }
     }
 }
 
