@@ -28,7 +28,9 @@ std::optional<std::string> FileSystem::read(const Path& path) {
 namespace {
 
 FileSystem::Facts factsOf(const struct stat& status) {
-    return {.regular = S_ISREG(status.st_mode), .size = static_cast<std::uintmax_t>(status.st_size)};
+    return {.regular = S_ISREG(status.st_mode),
+            .link = S_ISLNK(status.st_mode),
+            .size = static_cast<std::uintmax_t>(status.st_size)};
 }
 
 }  // namespace
@@ -36,6 +38,12 @@ FileSystem::Facts factsOf(const struct stat& status) {
 std::optional<FileSystem::Facts> FileSystem::inspect(const Path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return factsOf(status);
+}
+
+std::optional<FileSystem::Facts> FileSystem::inspectEntry(const Path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
     return factsOf(status);
 }
 

@@ -95,7 +95,8 @@ std::optional<std::string> FileUtils::readAtMost(const Path& path, std::uintmax_
     const int file = disk.openForReading(path);
     if (file < 0) {
         const int reason = errno;
-        if (reason != ENOENT && disk.exists(path)) problem = std::string("it can't be read: ") + std::strerror(reason);
+        if (reason != ENOENT && disk.inspectEntry(path))
+            problem = std::string("it can't be read: ") + std::strerror(reason);
         return std::nullopt;
     }
     auto bytes = readOpened(file, most, problem);
@@ -106,11 +107,10 @@ std::optional<std::string> FileUtils::readAtMost(const Path& path, std::uintmax_
 std::optional<std::string> FileUtils::readOpened(int file, std::uintmax_t most, std::string& problem) {
     // Whatever is done to the name meanwhile, these facts and the bytes read are of the one file.
     const auto facts = disk.inspectOpened(file);
-    if (!facts) {
-        problem = std::string("it can't be read: ") + std::strerror(errno);
+    if (!facts || !facts->regular) {
+        problem = facts ? "it is not a file" : std::string("it can't be read: ") + std::strerror(errno);
         return std::nullopt;
     }
-    if (!facts->regular) return std::nullopt;
     if (facts->size > most) {
         problem = "it holds " + std::to_string(facts->size) + " bytes, far more than any save";
         return std::nullopt;
@@ -195,7 +195,7 @@ bool FileUtils::saveTogether(const SavedFiles& files) {
     }
 
     std::vector<std::string> names;
-    bool drafted = disk.makeDirectories(writableDirectory);
+    bool drafted = disk.makeDirectories(writableDirectory) && isClearOfDamage(REPLACEMENT_LIST);
     for (const auto& [name, bytes] : changed) {
         drafted = drafted && writeDurably(draftOf(name), bytes);
         names.push_back(name);
@@ -222,7 +222,8 @@ bool FileUtils::finishReplacing(const std::vector<std::string>& names) {
     bool replaced = true;
     for (const std::string& name : names) {
         // A draft that is gone was put in place before the last run ended.
-        if (disk.exists(draftOf(name)) && !disk.rename(draftOf(name), writableDirectory / name)) {
+        if (disk.exists(draftOf(name)) &&
+            (!isClearOfDamage(name) || !disk.rename(draftOf(name), writableDirectory / name))) {
             reportFailedSave(name);
             replaced = false;
         }
@@ -240,7 +241,8 @@ void FileUtils::reportFailedSave(const std::string& names) {
 }
 
 bool FileUtils::writeDurably(const Path& path, std::string_view bytes) {
-    // A draft is always made new: whatever is in its place, a link included, goes first.
+    // A draft is always made new: a file or a link in its place goes first, and anything else is kept aside.
+    if (!isClearOfNonFile(path.filename())) return false;
     disk.remove(path);
     const int file = disk.create(path);
     if (file < 0) return false;
@@ -300,7 +302,7 @@ std::optional<std::string> FileUtils::keepAside(const std::string& name, std::st
 }
 
 bool FileUtils::isClearOfDamage(const std::string& name) {
-    if (!unkeptDamage.contains(name)) return true;
+    if (!unkeptDamage.contains(name)) return isClearOfNonFile(name);
     std::string note;
     const auto kept = keepAside(name, note);
     // A damaged file that somebody else has taken away is out of the way as well.
@@ -308,6 +310,14 @@ bool FileUtils::isClearOfDamage(const std::string& name) {
     if (kept) logDebug("the damaged %s is kept as %s now%s", name.c_str(), kept->c_str(), note.c_str());
     unkeptDamage.erase(name);
     return true;
+}
+
+bool FileUtils::isClearOfNonFile(const std::string& name) {
+    // A rename can't put a file in the place of a folder, and what somebody keeps there is not ours to delete.
+    const auto there = disk.inspectEntry(writableDirectory / name);
+    if (!there || there->regular || there->link) return true;
+    setAsideDamaged(name, "it is not a file");
+    return !unkeptDamage.contains(name);
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ public:
         const std::string* bytes = find(path);
         return bytes ? std::optional(Facts{.regular = true, .size = bytes->size()}) : std::nullopt;
     }
+    std::optional<Facts> inspectEntry(const Path& path) override { return inspect(path); }
     int openForReading(const Path& path) override {
         if (!files.contains(path)) return errno = ENOENT, -1;
         readers[++lastDescriptor] = {path, 0};

@@ -251,6 +251,65 @@ TEST_F(HostileSaves, NothingIsWrittenThroughALinkPlantedAtADraft) {
     }
 }
 
+TEST_F(HostileSaves, AnythingButAFileAtTheNameOfASaveOrOfItsDraftIsKeptAsideAndTheSaveGoesThrough) {
+    constexpr char HINTS[] = "Hint_English.csv";
+    writeResource(HINTS, "id,text,isOpen\n3001,a,0");
+    const FileUtils::SavedFiles tables{
+        {ITEMS, SAVED_ITEMS}, {CONDITIONS, "id,isComplate\n2001,1"}, {HINTS, "id,text,isOpen\n3001,a,1"}};
+    struct Kind {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<bool(const std::filesystem::path&)> isKept;
+    };
+    const Kind kinds[] = {
+        {"a folder",
+         [](const auto& path) {
+             std::filesystem::create_directory(path);
+             std::ofstream(path / "mine") << "mine";
+         },
+         [](const auto& path) { return FileSystem().read(path / "mine") == "mine"; }},
+        {"a pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+         [](const auto& path) { return std::filesystem::is_fifo(path); }},
+    };
+    const std::string names[] = {ITEMS,
+                                 CONDITIONS,
+                                 HINTS,
+                                 KeyValueStore::FILE_NAME,
+                                 "Condition.csv.new",
+                                 "settings.json.new",
+                                 "replacing.list",
+                                 "replacing.list.new"};
+    for (const auto& [kind, plant, isKept] : kinds) {
+        for (const std::string& name : names) {
+            for (const bool beforeTheStart : {true, false}) {
+                SCOPED_TRACE(std::string(kind) + " at " + name +
+                             (beforeTheStart ? " before the start" : " during the run"));
+                std::filesystem::remove_all(saves.path());
+                std::filesystem::create_directories(saves.path());
+                if (beforeTheStart) plant(saves.path() / name);
+                start();
+                for (const auto& table : tables) CsvData::create(table.first);
+                KeyValueStore store(files());
+                if (!beforeTheStart) plant(saves.path() / name);
+
+                EXPECT_TRUE(files().saveTogether(tables));
+                store.set("bgm", 40);
+                EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(name + " is damaged (it is not a file)")));
+                EXPECT_TRUE(isKept(saves.path() / (name + ".damaged")));
+                for (const auto& entry : std::filesystem::directory_iterator(saves.path())) {
+                    const std::string left = entry.path().filename();
+                    EXPECT_TRUE(!left.ends_with(".new") && left != "replacing.list") << left << " is left behind";
+                }
+
+                start();
+                for (const auto& [table, bytes] : tables) EXPECT_EQ(CsvData::create(table)->getSavedText(), bytes);
+                EXPECT_EQ(KeyValueStore(files()).getInt("bgm"), 40);
+                EXPECT_THAT(log.takeErrors(), IsEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(HostileSaves, FileThatGrowsOrIsSwappedOnceItsSizeIsCheckedIsNeverReadPastTheBound) {
     auto disk = std::make_shared<DiskThatChangesTheFileWhileItIsRead>();
     platform.files = disk;
