@@ -311,8 +311,8 @@ TEST_F(HostileSaves, AnythingButAFileAtTheNameOfASaveOrOfItsDraftIsKeptAsideAndT
 }
 
 TEST_F(HostileSaves, FileThatGrowsOrIsSwappedOnceItsSizeIsCheckedIsNeverReadPastTheBound) {
-    auto disk = std::make_shared<DiskThatChangesTheFileWhileItIsRead>();
-    platform.files = disk;
+    auto changing = std::make_shared<DiskThatChangesTheFileWhileItIsRead>();
+    platform.files = changing;
     const std::uintmax_t large = FileUtils::LARGEST_SAVED_FILE * 8;
     const auto grow = [&](const std::filesystem::path& path) { std::filesystem::resize_file(path, large); };
     struct Case {
@@ -337,12 +337,12 @@ TEST_F(HostileSaves, FileThatGrowsOrIsSwappedOnceItsSizeIsCheckedIsNeverReadPast
         std::filesystem::create_directories(saves.path());
         writeSaved(ITEMS, SAVED_ITEMS);
         start();
-        disk->change = act;
-        disk->whileReading = whileReading;
-        disk->bytesRead = 0;
+        changing->change = act;
+        changing->whileReading = whileReading;
+        changing->bytesRead = 0;
         CsvData* items = CsvData::create(ITEMS);
-        EXPECT_FALSE(disk->change) << "the file was never changed";
-        EXPECT_LE(disk->bytesRead, FileUtils::LARGEST_SAVED_FILE + 1);
+        EXPECT_FALSE(changing->change) << "the file was never changed";
+        EXPECT_LE(changing->bytesRead, FileUtils::LARGEST_SAVED_FILE + 1);
         if (logged) {
             EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
             EXPECT_EQ(items->getValue("1001", "isGet"), "0");
