@@ -25,10 +25,40 @@ std::optional<std::string> FileSystem::read(const Path& path) {
     return bytes;
 }
 
+namespace {
+
+FileSystem::Facts factsOf(const struct stat& status) {
+    return {.regular = S_ISREG(status.st_mode),
+            .link = S_ISLNK(status.st_mode),
+            .size = static_cast<std::uintmax_t>(status.st_size)};
+}
+
+}  // namespace
+
 std::optional<FileSystem::Facts> FileSystem::inspect(const Path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Facts{.regular = S_ISREG(status.st_mode), .size = static_cast<std::uintmax_t>(status.st_size)};
+    return factsOf(status);
+}
+
+std::optional<FileSystem::Facts> FileSystem::inspectEntry(const Path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return factsOf(status);
+}
+
+int FileSystem::openForReading(const Path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+std::optional<FileSystem::Facts> FileSystem::inspectOpened(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::nullopt;
+    return factsOf(status);
+}
+
+long FileSystem::readSome(int descriptor, std::span<char> into) {
+    return ::read(descriptor, into.data(), into.size());
 }
 
 bool FileSystem::makeDirectories(const Path& path) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     /// What a path leads to, without reading it.
     struct Facts {
         bool regular = false;
+        /// Only where a link is not followed.
+        bool link = false;
         std::uintmax_t size = 0;
     };
 
@@ -27,6 +30,14 @@ public:
     virtual std::optional<std::string> read(const Path& path);
     /// Of whatever the path leads to; none when there is nothing there.
     virtual std::optional<Facts> inspect(const Path& path);
+    /// Of the path itself: a link there is told as one, not followed.
+    virtual std::optional<Facts> inspectEntry(const Path& path);
+    /// Opens whatever the path leads to for reading, at once: a pipe does not wait for a writer.
+    virtual int openForReading(const Path& path);
+    /// Of what the descriptor has open, which no renaming of its path can change.
+    virtual std::optional<Facts> inspectOpened(int descriptor);
+    /// At most as many bytes as `into` holds; 0 at the end.
+    virtual long readSome(int descriptor, std::span<char> into);
 
     virtual bool makeDirectories(const Path& path);
     /// A new file, never one that is there already nor one that a link leads to.

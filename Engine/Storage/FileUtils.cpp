@@ -81,18 +81,59 @@ void FileUtils::reportBadResource(const std::string& name, const std::string& pr
 }
 
 std::optional<std::string> FileUtils::readSaved(const std::string& name) {
-    const Path path = writableDirectory / name;
-    const auto facts = disk.inspect(path);
-    if (facts && facts->regular && facts->size > LARGEST_SAVED_FILE) {
-        setAsideDamaged(name, "it holds " + std::to_string(facts->size) + " bytes, far more than any save");
-        return std::nullopt;
-    }
-    auto bytes = disk.read(path);
+    std::string problem;
+    auto bytes = readAtMost(writableDirectory / name, LARGEST_SAVED_FILE, problem);
     if (bytes) {
         remember(name, *bytes);
-    } else if (disk.exists(path)) {
-        setAsideDamaged(name, "it can't be read");
+    } else if (!problem.empty()) {
+        setAsideDamaged(name, problem);
     }
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readAtMost(const Path& path, std::uintmax_t most, std::string& problem) {
+    const int file = disk.openForReading(path);
+    if (file < 0) {
+        const int reason = errno;
+        if (reason != ENOENT && disk.inspectEntry(path))
+            problem = std::string("it can't be read: ") + std::strerror(reason);
+        return std::nullopt;
+    }
+    auto bytes = readOpened(file, most, problem);
+    disk.close(file);
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readOpened(int file, std::uintmax_t most, std::string& problem) {
+    // Whatever is done to the name meanwhile, these facts and the bytes read are of the one file.
+    const auto facts = disk.inspectOpened(file);
+    if (!facts || !facts->regular) {
+        problem = facts ? "it is not a file" : std::string("it can't be read: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (facts->size > most) {
+        problem = "it holds " + std::to_string(facts->size) + " bytes, far more than any save";
+        return std::nullopt;
+    }
+    // Room for one byte more than the bound, which tells of a file that has grown since.
+    std::string bytes(facts->size + 1, '\0');
+    std::size_t length = 0;
+    while (length <= most) {
+        if (length == bytes.size()) bytes.resize(std::min<std::uintmax_t>(2 * length, most + 1));
+        const long read = disk.readSome(file, std::span(bytes).subspan(length));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            problem = std::string("it can't be read: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (read == 0) break;
+        length += read;
+    }
+    if (length > most) {
+        problem = "it holds more than " + std::to_string(most) + " bytes, far more than any save";
+        return std::nullopt;
+    }
+    bytes.resize(length);
     return bytes;
 }
 
@@ -101,9 +142,8 @@ bool FileUtils::isOnDisk(const std::string& name, const std::string& bytes) {
     if (known == onDisk.end() || known->second != bytes) return false;
     // A file deleted, replaced or changed by anything else is written whole again. Saves are small, and file times
     // too coarse to tell a change made within the same moment.
-    const Path path = writableDirectory / name;
-    const auto facts = disk.inspect(path);
-    return facts && facts->regular && facts->size == bytes.size() && disk.read(path) == bytes;
+    std::string ignored;
+    return readAtMost(writableDirectory / name, bytes.size(), ignored) == bytes;
 }
 
 void FileUtils::remember(const std::string& name, std::string bytes) {
@@ -155,7 +195,7 @@ bool FileUtils::saveTogether(const SavedFiles& files) {
     }
 
     std::vector<std::string> names;
-    bool drafted = disk.makeDirectories(writableDirectory);
+    bool drafted = disk.makeDirectories(writableDirectory) && isClearOfDamage(REPLACEMENT_LIST);
     for (const auto& [name, bytes] : changed) {
         drafted = drafted && writeDurably(draftOf(name), bytes);
         names.push_back(name);
@@ -182,7 +222,8 @@ bool FileUtils::finishReplacing(const std::vector<std::string>& names) {
     bool replaced = true;
     for (const std::string& name : names) {
         // A draft that is gone was put in place before the last run ended.
-        if (disk.exists(draftOf(name)) && !disk.rename(draftOf(name), writableDirectory / name)) {
+        if (disk.exists(draftOf(name)) &&
+            (!isClearOfDamage(name) || !disk.rename(draftOf(name), writableDirectory / name))) {
             reportFailedSave(name);
             replaced = false;
         }
@@ -200,7 +241,8 @@ void FileUtils::reportFailedSave(const std::string& names) {
 }
 
 bool FileUtils::writeDurably(const Path& path, std::string_view bytes) {
-    // A draft is always made new: whatever is in its place, a link included, goes first.
+    // A draft is always made new: a file or a link in its place goes first, and anything else is kept aside.
+    if (!isClearOfNonFile(path.filename())) return false;
     disk.remove(path);
     const int file = disk.create(path);
     if (file < 0) return false;
@@ -260,7 +302,7 @@ std::optional<std::string> FileUtils::keepAside(const std::string& name, std::st
 }
 
 bool FileUtils::isClearOfDamage(const std::string& name) {
-    if (!unkeptDamage.contains(name)) return true;
+    if (!unkeptDamage.contains(name)) return isClearOfNonFile(name);
     std::string note;
     const auto kept = keepAside(name, note);
     // A damaged file that somebody else has taken away is out of the way as well.
@@ -268,6 +310,14 @@ bool FileUtils::isClearOfDamage(const std::string& name) {
     if (kept) logDebug("the damaged %s is kept as %s now%s", name.c_str(), kept->c_str(), note.c_str());
     unkeptDamage.erase(name);
     return true;
+}
+
+bool FileUtils::isClearOfNonFile(const std::string& name) {
+    // A rename can't put a file in the place of a folder, and what somebody keeps there is not ours to delete.
+    const auto there = disk.inspectEntry(writableDirectory / name);
+    if (!there || there->regular || there->link) return true;
+    setAsideDamaged(name, "it is not a file");
+    return !unkeptDamage.contains(name);
 }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ private:
     /// Names the files whose drafts are to replace them; while it is on disk, the replacement is under way.
     static constexpr char REPLACEMENT_LIST[] = "replacing.list";
 
+    /// None when there is nothing to read, or when it is more than `most` bytes or not a file, as `problem` then says.
+    std::optional<std::string> readAtMost(const Path& path, std::uintmax_t most, std::string& problem);
+    std::optional<std::string> readOpened(int file, std::uintmax_t most, std::string& problem);
     bool writeDurably(const Path& path, std::string_view bytes);
     /// Whether the file in place holds these bytes, as this run last read or wrote it.
     bool isOnDisk(const std::string& name, const std::string& bytes);
@@ -65,6 +68,8 @@ private:
     SavedFiles filesToWrite(const SavedFiles& files, std::string& blocked);
     /// False while a damaged file that could not be kept aside is still in the way.
     bool isClearOfDamage(const std::string& name);
+    /// Keeps aside anything at the name that is neither a file nor a link, as damaged; false while it is still there.
+    bool isClearOfNonFile(const std::string& name);
     Path draftOf(const std::string& name) const { return writableDirectory / (name + ".new"); }
     /// Of files named as "a, b".
     void reportFailedSave(const std::string& names);

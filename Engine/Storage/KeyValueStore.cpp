@@ -10,9 +10,16 @@
 namespace engine {
 namespace {
 
-/// As the file holds them: numbers as they are written, before they are checked against their range.
-using Stored = std::map<std::string, std::variant<bool, long long>>;
+/// As the file holds them: numbers as they are written, before they are checked against their range, and any other
+/// value as a few words for the log.
+using Stored = std::map<std::string, std::variant<bool, long long, std::string>>;
 
+std::string describe(const nlohmann::json& value) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() <= 40 ? text : std::string("a long ") + value.type_name();
+}
+
+/// None for a file that is not a JSON object at all; of one that is, every key, whatever it holds.
 std::optional<Stored> parse(const std::string& bytes) {
     const auto document = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
@@ -26,7 +33,8 @@ std::optional<Stored> parse(const std::string& bytes) {
         } else if (value.is_number_integer()) {
             values[key] = value.get<long long>();
         } else {
-            return std::nullopt;
+            // Text, null, a list, an object or a fraction, which is what a whole number beyond 64 bits is read as.
+            values[key] = describe(value);
         }
     }
     return values;
@@ -38,6 +46,8 @@ std::string textOf(const Variant& value) {
         [](auto held) -> std::string {
             if constexpr (std::is_same_v<decltype(held), bool>) {
                 return held ? "true" : "false";
+            } else if constexpr (std::is_same_v<decltype(held), std::string>) {
+                return held;
             } else {
                 return std::to_string(held);
             }
@@ -52,7 +62,7 @@ KeyValueStore::KeyValueStore(FileUtils& files, Rules rules) : files(files), rule
     if (!bytes) return;
     const auto stored = parse(*bytes);
     if (!stored) {
-        files.setAsideDamaged(FILE_NAME, "not a JSON object of flags and whole numbers");
+        files.setAsideDamaged(FILE_NAME, "not a JSON object");
         return;
     }
     // What was dropped or mended is saved so at once, so that it is not met again at every start.
@@ -70,9 +80,10 @@ bool KeyValueStore::keepWhatTheRulesAllow(const Stored& stored) {
         }
         const Rule fallback{.kind = std::holds_alternative<bool>(value) ? Rule::Kind::FLAG : Rule::Kind::NUMBER};
         const Rule& expected = rule == rules.end() ? fallback : rule->second;
+        const bool* flag = std::get_if<bool>(&value);
         const long long* number = std::get_if<long long>(&value);
-        if (expected.kind == Rule::Kind::FLAG && !number) {
-            values[key] = std::get<bool>(value);
+        if (expected.kind == Rule::Kind::FLAG && flag) {
+            values[key] = *flag;
         } else if (expected.kind == Rule::Kind::NUMBER && number && *number >= expected.least &&
                    *number <= expected.most) {
             values[key] = static_cast<int>(*number);

@@ -29,7 +29,8 @@ public:
     using Rules = std::map<std::string, Rule>;
 
     /// With rules, a saved key that they lack is dropped, and one that breaks its rule is damaged and takes its
-    /// first-run value. Without, any key is kept whose value is a flag or a 32-bit number.
+    /// first-run value. Without, any key is kept whose value is a flag or a 32-bit number. A file that is not a JSON
+    /// object at all is damaged whole.
     explicit KeyValueStore(FileUtils& files, Rules rules = {});
 
     /// A key that is absent, or holds the other type, reads as false or 0.
@@ -47,7 +48,7 @@ private:
         return value ? *value : T{};
     }
     /// Whether any key had to be dropped or mended.
-    bool keepWhatTheRulesAllow(const std::map<std::string, std::variant<bool, long long>>& stored);
+    bool keepWhatTheRulesAllow(const std::map<std::string, std::variant<bool, long long, std::string>>& stored);
 
     FileUtils& files;
     Rules rules;

@@ -199,18 +199,39 @@ TEST_F(Storage, SettingsOutliveTheRunAndReadAsTheirOwnType) {
     EXPECT_EQ(next.getInt("time"), 0);
 }
 
-TEST_F(Storage, DamagedSettingsAreKeptAsideOnceAndStartAfresh) {
-    for (const std::string damaged : {"{\"bgm\": 100, \"se\"", "[100, 0]", "{\"bgm\": \"loud\"}", "\x7f\xff junk"}) {
+TEST_F(Storage, SettingsThatAreNotAJsonObjectAreKeptAsideOnceAndStartAfreshWhileAWrongValueGoesAlone) {
+    struct Case {
+        std::string saved;
+        const char* logged;
+        /// What is kept of it, as saved at once.
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"{\"bgm\": 100, \"se\"", "settings.json is damaged", nullptr},
+        {"[100, 0]", "settings.json is damaged", nullptr},
+        {"\x7f\xff junk", "settings.json is damaged", nullptr},
+        // Not UTF-8, and so no JSON at all.
+        {"{\"bgm\": 100, \"name\": \"\xff\"}", "settings.json is damaged", nullptr},
+        {"{\"bgm\": \"loud\", \"isVib\": true}", R"("bgm" holds "loud", which it can't; it is absent)",
+         R"({"isVib":true})"},
+    };
+    for (const auto& [damaged, logged, kept] : cases) {
         SCOPED_TRACE(damaged);
+        std::filesystem::remove(saves.path() / "settings.json.damaged");
         writeSaved(KeyValueStore::FILE_NAME, damaged);
         KeyValueStore store(files);
         EXPECT_EQ(store.getInt("bgm"), 0);
-        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("settings.json is damaged")));
-        EXPECT_EQ(readSaved("settings.json.damaged"), damaged);
-        EXPECT_FALSE(isSaved(KeyValueStore::FILE_NAME));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+        if (kept) {
+            EXPECT_FALSE(isSaved("settings.json.damaged"));
+            EXPECT_EQ(savedSetting(), kept);
+        } else {
+            EXPECT_EQ(readSaved("settings.json.damaged"), damaged);
+            EXPECT_FALSE(isSaved(KeyValueStore::FILE_NAME));
+        }
 
         store.set("se", 0);
-        EXPECT_EQ(savedSetting(), R"({"se":0})");
+        EXPECT_EQ(nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME))["se"], 0);
         EXPECT_EQ(KeyValueStore(files).getInt("se"), 0);
         EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
     }

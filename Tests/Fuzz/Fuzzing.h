@@ -52,6 +52,21 @@ public:
         const std::string* bytes = find(path);
         return bytes ? std::optional(Facts{.regular = true, .size = bytes->size()}) : std::nullopt;
     }
+    std::optional<Facts> inspectEntry(const Path& path) override { return inspect(path); }
+    int openForReading(const Path& path) override {
+        if (!files.contains(path)) return errno = ENOENT, -1;
+        readers[++lastDescriptor] = {path, 0};
+        return lastDescriptor;
+    }
+    std::optional<Facts> inspectOpened(int descriptor) override { return inspect(readers.at(descriptor).first); }
+    long readSome(int descriptor, std::span<char> into) override {
+        auto& [path, offset] = readers.at(descriptor);
+        const std::string& bytes = files.at(path);
+        const std::size_t count = std::min(into.size(), bytes.size() - std::min(offset, bytes.size()));
+        std::copy_n(bytes.begin() + static_cast<long>(offset), count, into.begin());
+        offset += count;
+        return static_cast<long>(count);
+    }
     bool makeDirectories(const Path&) override { return true; }
     int create(const Path& path) override {
         drafts[++lastDescriptor] = {path, ""};
@@ -63,6 +78,7 @@ public:
     }
     bool sync(int) override { return true; }
     bool close(int descriptor) override {
+        if (readers.erase(descriptor) > 0) return true;
         auto& [path, bytes] = drafts.at(descriptor);
         files[path] = std::move(bytes);
         drafts.erase(descriptor);
@@ -85,6 +101,8 @@ public:
 private:
     std::map<Path, std::string> files;
     std::map<int, std::pair<Path, std::string>> drafts;
+    /// The file each open descriptor reads, and how far it has read.
+    std::map<int, std::pair<Path, std::size_t>> readers;
     int lastDescriptor = 2;
 };
 

@@ -30,6 +30,41 @@ public:
     bool refusing = true;
 };
 
+/// A disk on which the saved item table changes just after its size is looked at, or just after its first bytes are
+/// read.
+class DiskThatChangesTheFileWhileItIsRead : public FaultyDisk {
+public:
+    int openForReading(const Path& path) override {
+        const int descriptor = FaultyDisk::openForReading(path);
+        if (path.filename() == ITEMS) watched = {descriptor, path};
+        return descriptor;
+    }
+    std::optional<Facts> inspectOpened(int descriptor) override {
+        auto facts = FaultyDisk::inspectOpened(descriptor);
+        if (descriptor == watched.first && !whileReading) changeOnce();
+        return facts;
+    }
+    long readSome(int descriptor, std::span<char> into) override {
+        const long read = FaultyDisk::readSome(descriptor, into);
+        if (descriptor == watched.first) {
+            bytesRead += std::max(read, 0L);
+            if (whileReading) changeOnce();
+        }
+        return read;
+    }
+
+    std::function<void(const Path&)> change;
+    bool whileReading = false;
+    std::uintmax_t bytesRead = 0;
+
+private:
+    void changeOnce() {
+        if (change) std::exchange(change, nullptr)(watched.second);
+    }
+
+    std::pair<int, Path> watched{-1, {}};
+};
+
 class HostileSaves : public EngineTest {
 protected:
     HostileSaves() {
@@ -122,6 +157,51 @@ TEST_F(HostileSaves, SettingsOutOfRangeOrOfTheWrongTypeTakeTheirFirstRunValueAnd
     }
 }
 
+TEST_F(HostileSaves, SettingThatIsNotAFlagOrAWholeNumberTakesItsFirstRunValueAloneAndTheOthersStay) {
+    const std::string others = R"({"initialSetting": true, "isReview": true, "time": 120, "touch": 33, )";
+    struct Case {
+        const char* key;
+        std::string value;
+        std::optional<nlohmann::json> firstRun;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {DataManager::BGM, R"("loud")", 100, R"("bgm" holds "loud", which it can't; it is 100, as at the first run)"},
+        {DataManager::SE, "null", 100, R"("se" holds null, which it can't; it is 100)"},
+        {DataManager::BGM, "50.5", 100, R"("bgm" holds 50.5)"},
+        {DataManager::VIB, R"({"on": true})", true, R"("isVib" holds {"on":true}, which it can't; it is true)"},
+        {DataManager::SE, "[100, 0]", 100, R"("se" holds [100,0])"},
+        // Too long for any integer, and so read as a fraction.
+        {DataManager::HINT, "18446744073709551616", std::nullopt,
+         R"("hint" holds 1.8446744073709552e+19, which it can't; it is absent)"},
+        {DataManager::LINE, '"' + std::string(5000, 'x') + '"', std::nullopt, R"("line" holds a long string)"},
+        // Of a key written twice, the last counts.
+        {DataManager::BGM, R"(40, "bgm": "loud")", 100, R"("bgm" holds "loud")"},
+        {"whatever", R"("text")", std::nullopt, R"(dropping the key "whatever", which the game does not know)"},
+        {"whatever", R"({"deep": [1, 2.5, null]})", std::nullopt, R"(dropping the key "whatever")"},
+    };
+    for (const auto& [key, value, firstRun, logged] : cases) {
+        const std::string saved = others + '"' + key + "\": " + value + '}';
+        SCOPED_TRACE(saved.substr(0, 120));
+        writeSaved(KeyValueStore::FILE_NAME, saved);
+        const KeyValueStore store(files(), DataManager::settingsRules());
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+        EXPECT_FALSE(isSaved(std::string(KeyValueStore::FILE_NAME) + ".damaged"));
+        EXPECT_TRUE(store.getBool(DataManager::INITIAL_SETTING) && store.getBool(DataManager::IS_REVIEW));
+        EXPECT_EQ(store.getInt(DataManager::TIME), 120);
+        EXPECT_EQ(store.getInt(DataManager::TOUCH_COUNT), 33);
+
+        // Saved as it now reads, so that the next start meets it no more.
+        auto expected = nlohmann::json::parse(others.substr(0, others.rfind(',')) + '}');
+        if (firstRun) expected[key] = *firstRun;
+        EXPECT_EQ(nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME)), expected);
+        const KeyValueStore next(files(), DataManager::settingsRules());
+        EXPECT_EQ(next.getInt(key), store.getInt(key));
+        EXPECT_EQ(next.getBool(key), store.getBool(key));
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(HostileSaves, JournalActsOnlyOnThePlainNamesOfSavedFiles) {
     TemporaryDirectory elsewhere;
     const auto planted = [&](const std::filesystem::path& path) {
@@ -168,6 +248,109 @@ TEST_F(HostileSaves, NothingIsWrittenThroughALinkPlantedAtADraft) {
     for (const char* name : {"Item.csv.new", "Condition.csv.new", "settings.json.new", "replacing.list.new"}) {
         EXPECT_EQ(FileSystem().read(target(name)), "precious") << name;
         EXPECT_FALSE(std::filesystem::is_symlink(saves.path() / name)) << name;
+    }
+}
+
+TEST_F(HostileSaves, AnythingButAFileAtTheNameOfASaveOrOfItsDraftIsKeptAsideAndTheSaveGoesThrough) {
+    constexpr char HINTS[] = "Hint_English.csv";
+    writeResource(HINTS, "id,text,isOpen\n3001,a,0");
+    const FileUtils::SavedFiles tables{
+        {ITEMS, SAVED_ITEMS}, {CONDITIONS, "id,isComplate\n2001,1"}, {HINTS, "id,text,isOpen\n3001,a,1"}};
+    struct Kind {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<bool(const std::filesystem::path&)> isKept;
+    };
+    const Kind kinds[] = {
+        {"a folder",
+         [](const auto& path) {
+             std::filesystem::create_directory(path);
+             std::ofstream(path / "mine") << "mine";
+         },
+         [](const auto& path) { return FileSystem().read(path / "mine") == "mine"; }},
+        {"a pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+         [](const auto& path) { return std::filesystem::is_fifo(path); }},
+    };
+    const std::string names[] = {ITEMS,
+                                 CONDITIONS,
+                                 HINTS,
+                                 KeyValueStore::FILE_NAME,
+                                 "Condition.csv.new",
+                                 "settings.json.new",
+                                 "replacing.list",
+                                 "replacing.list.new"};
+    for (const auto& [kind, plant, isKept] : kinds) {
+        for (const std::string& name : names) {
+            for (const bool beforeTheStart : {true, false}) {
+                SCOPED_TRACE(std::string(kind) + " at " + name +
+                             (beforeTheStart ? " before the start" : " during the run"));
+                std::filesystem::remove_all(saves.path());
+                std::filesystem::create_directories(saves.path());
+                if (beforeTheStart) plant(saves.path() / name);
+                start();
+                for (const auto& table : tables) CsvData::create(table.first);
+                KeyValueStore store(files());
+                if (!beforeTheStart) plant(saves.path() / name);
+
+                EXPECT_TRUE(files().saveTogether(tables));
+                store.set("bgm", 40);
+                EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(name + " is damaged (it is not a file)")));
+                EXPECT_TRUE(isKept(saves.path() / (name + ".damaged")));
+                for (const auto& entry : std::filesystem::directory_iterator(saves.path())) {
+                    const std::string left = entry.path().filename();
+                    EXPECT_TRUE(!left.ends_with(".new") && left != "replacing.list") << left << " is left behind";
+                }
+
+                start();
+                for (const auto& [table, bytes] : tables) EXPECT_EQ(CsvData::create(table)->getSavedText(), bytes);
+                EXPECT_EQ(KeyValueStore(files()).getInt("bgm"), 40);
+                EXPECT_THAT(log.takeErrors(), IsEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(HostileSaves, FileThatGrowsOrIsSwappedOnceItsSizeIsCheckedIsNeverReadPastTheBound) {
+    auto changing = std::make_shared<DiskThatChangesTheFileWhileItIsRead>();
+    platform.files = changing;
+    const std::uintmax_t large = FileUtils::LARGEST_SAVED_FILE * 8;
+    const auto grow = [&](const std::filesystem::path& path) { std::filesystem::resize_file(path, large); };
+    struct Case {
+        const char* change;
+        bool whileReading;
+        std::function<void(const std::filesystem::path&)> act;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"swapped for a larger one", false,
+         [&](const auto& path) {
+             makeSparse(path.string() + ".other", large);
+             std::filesystem::rename(path.string() + ".other", path);
+         },
+         nullptr},
+        {"grown", false, grow, "Item.csv is damaged (it holds more than 1048576 bytes, far more than any save)"},
+        {"grown while it is read", true, grow, "Item.csv is damaged (it holds more than 1048576 bytes"},
+    };
+    for (const auto& [change, whileReading, act, logged] : cases) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove_all(saves.path());
+        std::filesystem::create_directories(saves.path());
+        writeSaved(ITEMS, SAVED_ITEMS);
+        start();
+        changing->change = act;
+        changing->whileReading = whileReading;
+        changing->bytesRead = 0;
+        CsvData* items = CsvData::create(ITEMS);
+        EXPECT_FALSE(changing->change) << "the file was never changed";
+        EXPECT_LE(changing->bytesRead, FileUtils::LARGEST_SAVED_FILE + 1);
+        if (logged) {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(logged)));
+            EXPECT_EQ(items->getValue("1001", "isGet"), "0");
+            EXPECT_EQ(std::filesystem::file_size(saves.path() / "Item.csv.damaged"), large);
+        } else {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+            EXPECT_EQ(items->getValue("1001", "isGet"), "1");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
 
 #include "Engine/Storage/FileSystem.h"
@@ -53,8 +54,11 @@ public:
         return isFrozen() || (!breaks("makeDirectories") && FileSystem::makeDirectories(path));
     }
     int create(const Path& path) override {
-        if (isFrozen()) return ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        return breaks("create") ? -1 : FileSystem::create(path);
+        const int descriptor = isFrozen()         ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+                               : breaks("create") ? -1
+                                                  : FileSystem::create(path);
+        if (descriptor >= 0) created.insert(descriptor);
+        return descriptor;
     }
     long write(int descriptor, std::string_view bytes) override {
         if (fault == Fault::KILL && stepsLeft == 1) FileSystem::write(descriptor, bytes.substr(0, bytes.size() / 2));
@@ -64,6 +68,8 @@ public:
     }
     bool sync(int descriptor) override { return isFrozen() || (!breaks("sync") && FileSystem::sync(descriptor)); }
     bool close(int descriptor) override {
+        // Closing a file that was only read changes nothing.
+        if (created.erase(descriptor) == 0) return FileSystem::close(descriptor);
         // A descriptor is gone after a failed close as well.
         return !breaks("close", [&] { FileSystem::close(descriptor); }) && FileSystem::close(descriptor);
     }
@@ -104,6 +110,7 @@ private:
     long pieceSize = std::numeric_limits<long>::max();
     bool interrupt = false;
     int replacementsLeft = -1;
+    std::set<int> created;
     std::string refused;
     int refusedError = 0;
 };

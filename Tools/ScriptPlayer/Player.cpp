@@ -48,6 +48,10 @@ public:
     bool exists(const Path& path) override { return disk->exists(path); }
     std::optional<std::string> read(const Path& path) override { return disk->read(path); }
     std::optional<Facts> inspect(const Path& path) override { return disk->inspect(path); }
+    std::optional<Facts> inspectEntry(const Path& path) override { return disk->inspectEntry(path); }
+    int openForReading(const Path& path) override { return disk->openForReading(path); }
+    std::optional<Facts> inspectOpened(int descriptor) override { return disk->inspectOpened(descriptor); }
+    long readSome(int descriptor, std::span<char> into) override { return disk->readSome(descriptor, into); }
     bool makeDirectories(const Path& path) override { return disk->makeDirectories(path); }
     int create(const Path& path) override { return disk->create(path); }
     long write(int descriptor, std::string_view bytes) override { return disk->write(descriptor, bytes); }
