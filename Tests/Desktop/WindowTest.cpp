@@ -314,7 +314,7 @@ TEST_F(DesktopGame, NewPlayerClicksIntoTheRoomAndClosingTheWindowKeepsProgress) 
 }
 
 TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove_all(saves());
         ASSERT_NO_FATAL_FAILURE(start());
