@@ -25,7 +25,7 @@ bool playInWindow(Platform platform, const std::filesystem::path& frameLog) {
     // Without a folder there is nothing to guard yet, and a game that can't open its window makes none.
     const std::filesystem::path folder = platform.writableDirectory;
     std::optional<SaveFolderLock> lock;
-    if (std::filesystem::exists(folder) && !(lock = SaveFolderLock::take(folder))) return false;
+    if ((folder.empty() || std::filesystem::exists(folder)) && !(lock = SaveFolderLock::take(folder))) return false;
     Director engine(std::move(platform), std::make_unique<GameApplication>());
     engine.setView(GameApplication::createView(Window::Mode::FITTED));
     if (!engine.getView()->getRenderer()) return false;

@@ -21,7 +21,8 @@ Language systemLanguage();
 double systemTime();
 /// The folder of the library that holds the engine, which is where `res/` is installed.
 std::filesystem::path installationDirectory();
-/// An application's own folder under the user's XDG data folder.
+/// An application's own folder under the user's XDG data folder; none when neither XDG_DATA_HOME nor HOME is an
+/// absolute path.
 std::filesystem::path userDataDirectory(const std::string& application);
 
 /// Has memory that the engine frees in large blocks, such as decoded pictures, go back to the system at once.

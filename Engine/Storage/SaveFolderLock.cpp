@@ -12,6 +12,11 @@
 namespace engine {
 
 std::optional<SaveFolderLock> SaveFolderLock::take(const std::filesystem::path& folder) {
+    // Rather than the current folder, whoever's it is.
+    if (folder.empty()) {
+        logError("the save folder's name is empty: give the name of a folder to keep progress in");
+        return std::nullopt;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::filesystem::path path = folder / FILE_NAME;

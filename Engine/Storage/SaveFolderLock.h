@@ -12,7 +12,8 @@ class SaveFolderLock {
 public:
     static constexpr char FILE_NAME[] = "playing.lock";
 
-    /// Makes the folder if it is not there. None, once it is said why, while another copy holds the folder. A folder
+    /// Makes the folder if it is not there. None, once it is said why, while another copy holds the folder or when
+    /// the folder's name is empty. A folder
     /// where no lock file can be made, being read-only, is played on without one, since nothing can be saved there.
     static std::optional<SaveFolderLock> take(const std::filesystem::path& folder);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -369,6 +370,52 @@ TEST(DesktopProgram, AnswersOnTheTerminalWithoutADisplay) {
         for (const std::string& line : run.errors) EXPECT_THAT(errors, testing::HasSubstr(line));
         EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "it saved without playing";
         EXPECT_FALSE(std::filesystem::exists(home.path() / "saves")) << "it saved without playing";
+    }
+}
+
+TEST(DesktopProgram, EveryProgramRefusesAnEmptySaveFolderOrAHomeThatIsNoFolderAndTouchesNothing) {
+    struct Run {
+        std::vector<std::string> command;
+        Environment environment;
+        const char* error;
+    };
+    TemporaryDirectory home;
+    std::ofstream(home.path() / "title.play") << "expect screen TitleScene\n";
+    const char* EMPTY_NAME = "the save folder's name is empty";
+    const char* NO_HOME = "there is no folder to keep progress in";
+    std::vector<Run> runs = {
+        {{WINDMERE_PROGRAM, "--save-dir", ""}, {}, EMPTY_NAME},
+        {{SCRIPT_PLAYER, "--save-dir", "", home.path() / "title.play"}, {}, EMPTY_NAME},
+        {{WINDMERE_PROGRAM}, {{"HOME", ""}}, NO_HOME},
+        {{WINDMERE_PROGRAM}, {{"HOME", "someone"}}, NO_HOME},
+        {{WINDMERE_PROGRAM}, {{"HOME", "someone"}, {"XDG_DATA_HOME", "data"}}, NO_HOME},
+    };
+#ifdef JAVA_HOST
+    runs.push_back({{JAVA_PROGRAM, "-jar", JAVA_HOST, ""}, {}, EMPTY_NAME});
+#endif
+    // Somebody else's files, where a game that took an empty name for the current folder would play.
+    const std::filesystem::path here = home.path() / "here";
+    std::filesystem::create_directories(here);
+    std::ofstream(here / "Item.csv") << "not the game's";
+    std::ofstream(here / "settings.json") << "[]";
+    const VirtualDisplay display;
+    for (const auto& [command, changes, error] : runs) {
+        SCOPED_TRACE(testing::PrintToString(command) + " with " + testing::PrintToString(changes));
+        Environment environment{{"DISPLAY", display.getName()},
+                                {"WAYLAND_DISPLAY", ""},
+                                {"HOME", home.path()},
+                                {"XDG_DATA_HOME", ""},
+                                {"LSAN_OPTIONS", LEAK_SUPPRESSIONS}};
+        for (const auto& [name, value] : changes) environment[name] = value;
+        Process game(command, environment, here, home.path() / "errors.txt");
+        const auto exitCode = game.waitForExit(20s);
+        EXPECT_THAT(exitCode, testing::Optional(testing::Ne(0)));
+        EXPECT_THAT(readFile(home.path() / "errors.txt"), testing::HasSubstr(error));
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(here)) names.insert(entry.path().filename());
+        EXPECT_THAT(names, testing::ElementsAre("Item.csv", "settings.json"));
+        EXPECT_EQ(readFile(here / "Item.csv"), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(home.path() / ".local"));
     }
 }
 
