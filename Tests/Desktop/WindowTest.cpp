@@ -326,6 +326,23 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
     }
 }
 
+TEST_F(DesktopGame, CopyWhoseLockFileWasDeletedSavesNothingOverTheNextCopysProgress) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::this_thread::sleep_for(1s);
+    // As somebody does who takes the lock file for one left behind.
+    std::filesystem::remove(saves() / engine::SaveFolderLock::FILE_NAME);
+    std::ofstream(home.path() / "opening.play") << "given done 2001\nexpect done 2001\n";
+    Process next({SCRIPT_PLAYER, "--save-dir", saves(), home.path() / "opening.play"}, {{"DISPLAY", ""}}, home.path(),
+                 home.path() / "next-errors.txt");
+    ASSERT_EQ(next.waitForExit(30s), 0) << readFile(home.path() / "next-errors.txt");
+    ASSERT_TRUE(hasDone(ConditionType::OPENING_SEEN));
+
+    kill(game->getId(), SIGTERM);
+    EXPECT_EQ(game->waitForExit(10s), 0);
+    EXPECT_TRUE(hasDone(ConditionType::OPENING_SEEN)) << "the first copy saved over the second one's progress";
+    EXPECT_THAT(readFile(errors()), testing::HasSubstr("is no longer this copy's to save in"));
+}
+
 struct Invocation {
     std::vector<std::string> options;
     /// A display that no server answers at, or none.

@@ -60,8 +60,8 @@ int run(int argc, char** argv) {
 
     std::optional<TemporaryDirectory> freshSaves;
     if (saveDirectory->count() == 0) platform.writableDirectory = freshSaves.emplace().path();
-    const auto lock = SaveFolderLock::take(platform.writableDirectory);
-    if (!lock) return EXIT_FAILURE;
+    platform.saveFolderLock = SaveFolderLock::take(platform.writableDirectory, platform.files);
+    if (!platform.saveFolderLock) return EXIT_FAILURE;
     if (window) platform.audio = std::make_shared<SpeakerOutput>();
     using enum Player::Drawing;
     const auto drawing = window ? REAL_TIME : draw ? EVERY_FRAME : ON_REQUEST;
