@@ -77,7 +77,7 @@ SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const int file = openFile();
         if (file < 0) {
-            if (errno == ENOENT || !mayKeepAside || !keepAside(describeUnopenable(errno))) return Outcome::FAILED;
+            if (!mayKeepAside || !keepAsideUnopenable(errno)) return Outcome::FAILED;
             continue;
         }
         const auto identity = disk->identify(file);
@@ -118,6 +118,15 @@ int SaveFolderLock::openFile() {
     const int readable = disk->openToLock(path, false);
     if (readable < 0 && errno == ENOENT) errno = cantMake;
     return readable;
+}
+
+bool SaveFolderLock::keepAsideUnopenable(int reason) {
+    // Where there is nothing to keep aside, the folder is what stands in the way.
+    if (!disk->identify(folder / FILE_NAME, FileSystem::Links::NOT_FOLLOWED)) {
+        errno = reason;
+        return false;
+    }
+    return keepAside(describeUnopenable(reason));
 }
 
 bool SaveFolderLock::keepAside(const std::string& problem) {

@@ -40,6 +40,8 @@ private:
     int openFile();
     /// Whether what is there now was kept aside.
     bool keepAside(const std::string& problem);
+    /// As `keepAside`, for what could not be opened for this `reason`, which `errno` keeps when nothing is there.
+    bool keepAsideUnopenable(int reason);
     void lose(const std::string& why);
 
     std::shared_ptr<FileSystem> disk;

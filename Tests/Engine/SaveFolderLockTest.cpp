@@ -35,7 +35,8 @@ public:
     }
     int create(const Path& path) override { return readOnly ? (errno = EROFS, -1) : FileSystem::create(path); }
     bool moveAside(const Path& from, const Path& to) override {
-        return readOnly ? (errno = EROFS, false) : FileSystem::moveAside(from, to);
+        if (readOnly && std::filesystem::exists(std::filesystem::symlink_status(from))) return errno = EROFS, false;
+        return FileSystem::moveAside(from, to);
     }
 
     bool readOnly = false;
