@@ -22,14 +22,21 @@ Platform playersPlatform(std::shared_ptr<JavaBridge> java) {
 }
 
 bool playInWindow(Platform platform, const std::filesystem::path& frameLog) {
-    // Without a folder there is nothing to guard yet, and a game that can't open its window makes none.
-    const std::filesystem::path folder = platform.writableDirectory;
-    std::optional<SaveFolderLock> lock;
-    if (std::filesystem::exists(folder) && !(lock = SaveFolderLock::take(folder))) return false;
-    Director engine(std::move(platform), std::make_unique<GameApplication>());
-    engine.setView(GameApplication::createView(Window::Mode::FITTED));
+    // Nothing in the folder is read before the lock is held. A folder that is not there yet is made once the window
+    // is open, so that a game that can't open one leaves none behind.
+    auto application = std::make_unique<GameApplication>();
+    application->initGLContextAttrs();
+    std::unique_ptr<Window> view;
+    const std::filesystem::path& folder = platform.writableDirectory;
+    if (!folder.empty() && !platform.files->inspect(folder)) {
+        view = GameApplication::createView(Window::Mode::FITTED);
+        if (!view->getRenderer()) return false;
+    }
+    platform.saveFolderLock = SaveFolderLock::take(folder, platform.files);
+    if (!platform.saveFolderLock) return false;
+    Director engine(std::move(platform), std::move(application));
+    engine.setView(view ? std::move(view) : GameApplication::createView(Window::Mode::FITTED));
     if (!engine.getView()->getRenderer()) return false;
-    if (!lock && !(lock = SaveFolderLock::take(folder))) return false;
     setIcon(*engine.getView());
     engine.application()->applicationDidFinishLaunching();
     MainLoop(requestClose, FrameLog(frameLog)).run();

@@ -8,6 +8,12 @@
 namespace engine {
 namespace {
 
+/// Given before the settings are read, which the store may mend by saving them at once.
+FileUtils& guarded(FileUtils& files, std::shared_ptr<SaveFolderLock> lock) {
+    files.setGuard(std::move(lock));
+    return files;
+}
+
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float LONGEST_TICK = 0.1f;
 
@@ -26,7 +32,7 @@ Director::Director(Platform platform, std::unique_ptr<Application> application)
     : outside(std::move(platform)),
       app(std::move(application)),
       fileUtils(*outside.files, outside.resourceDirectory, outside.writableDirectory),
-      keyValueStore(fileUtils, app ? app->settingsRules() : KeyValueStore::Rules{}),
+      keyValueStore(guarded(fileUtils, outside.saveFolderLock), app ? app->settingsRules() : KeyValueStore::Rules{}),
       textureCache(fileUtils),
       fontCache(fileUtils),
       audioEngine(fileUtils, *outside.audio),

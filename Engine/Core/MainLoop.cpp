@@ -11,6 +11,11 @@ namespace engine {
 
 using Seconds = std::chrono::duration<float>;
 
+MainLoop::MainLoop(Callback onCloseRequest, FrameLog frameLog)
+    : onCloseRequest(std::move(onCloseRequest)), frameLog(std::move(frameLog)) {
+    closeOnHangUp();
+}
+
 void MainLoop::run() {
     auto lastFrame = SteadyClock::now();
     while (!director().hasEnded()) {

@@ -10,9 +10,8 @@ namespace engine {
 /// Plays the engine in its view in real time: paced to the frame interval, and asleep while the animation is stopped.
 class MainLoop {
 public:
-    /// `onCloseRequest` answers the close button, Ctrl-C and SIGTERM; it is expected to end the engine.
-    explicit MainLoop(Callback onCloseRequest, FrameLog frameLog = FrameLog())
-        : onCloseRequest(std::move(onCloseRequest)), frameLog(std::move(frameLog)) {}
+    /// `onCloseRequest` answers the close button, Ctrl-C, SIGTERM and SIGHUP; it is expected to end the engine.
+    explicit MainLoop(Callback onCloseRequest, FrameLog frameLog = FrameLog());
 
     /// Runs until the engine is ended.
     void run();

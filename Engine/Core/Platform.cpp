@@ -44,10 +44,12 @@ std::filesystem::path installationDirectory() {
 }
 
 std::filesystem::path userDataDirectory(const std::string& application) {
+    // Relative ones would lead into whatever folder the program was started in.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / application;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share" / application;
+    if (home && *home == '/') return std::filesystem::path(home) / ".local/share" / application;
+    return {};
 }
 
 }  // namespace engine

@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "Engine/Core/Director.h"
 
 namespace engine {
 namespace {
 
 constexpr TouchDispatcher::FingerId MOUSE = -1;
+
+volatile std::sig_atomic_t hungUp = 0;
+
+void noteHangUp(int /*signal*/) {
+    hungUp = 1;
+}
 
 Vec2 screenPoint(Vec2 shareOfWindow) {
     return director().getView()->toScreenPoint(shareOfWindow, director().getWinSize());
@@ -84,8 +92,22 @@ void handle(const SDL_Event& event, const Callback& onCloseRequest) {
 
 }  // namespace
 
+void closeOnHangUp() {
+    // Left alone where it is ignored, as under nohup; SDL does the same with the other two.
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = noteHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 void dispatchWindowEvents(const Callback& onCloseRequest) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, onCloseRequest);
+    if (hungUp != 0) {
+        hungUp = 0;
+        onCloseRequest();
+    }
 
     // Only while something is being typed into, or an on-screen keyboard would stay up.
     const bool typing = director().keyboard().isTyping();

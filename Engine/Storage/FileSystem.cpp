@@ -1,6 +1,7 @@
 #include "Engine/Storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,36 @@ bool FileSystem::syncDirectory(const Path& path) {
 
 bool FileSystem::remove(const Path& path) {
     return ::unlink(path.c_str()) == 0;
+}
+
+namespace {
+
+FileSystem::Identity identityOf(const struct stat& status) {
+    return {.device = status.st_dev, .inode = status.st_ino, .regular = S_ISREG(status.st_mode)};
+}
+
+}  // namespace
+
+std::optional<FileSystem::Identity> FileSystem::identify(const Path& path, Links links) {
+    struct stat status {};
+    const int result = links == Links::FOLLOW ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+    if (result != 0) return std::nullopt;
+    return identityOf(status);
+}
+
+std::optional<FileSystem::Identity> FileSystem::identify(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::nullopt;
+    return identityOf(status);
+}
+
+int FileSystem::openToLock(const Path& path, bool mayMake) {
+    const int access = mayMake ? O_RDWR | O_CREAT : O_RDONLY;
+    return ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+bool FileSystem::lock(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Storage/SaveFolderLock.h"
 
 namespace engine {
 namespace {
@@ -150,7 +151,15 @@ void FileUtils::remember(const std::string& name, std::string bytes) {
     onDisk[name] = std::move(bytes);
 }
 
+bool FileUtils::isGuarded() {
+    return !guard || guard->isHeld();
+}
+
 bool FileUtils::save(const std::string& name, const std::string& bytes) {
+    if (!isGuarded()) {
+        reportFailedSave(name);
+        return false;
+    }
     if (isOnDisk(name, bytes)) return true;
     if (!isClearOfDamage(name)) {
         reportFailedSave(name);
@@ -184,6 +193,12 @@ FileUtils::SavedFiles FileUtils::filesToWrite(const SavedFiles& files, std::stri
 }
 
 bool FileUtils::saveTogether(const SavedFiles& files) {
+    if (!files.empty() && !isGuarded()) {
+        std::string names;
+        for (const auto& file : files) names += (names.empty() ? "" : ", ") + file.first;
+        reportFailedSave(names);
+        return false;
+    }
     std::string blocked;
     const SavedFiles changed = filesToWrite(files, blocked);
     // The others go ahead: a table that has started afresh is behind them already.
@@ -277,7 +292,8 @@ void FileUtils::setAsideDamaged(const std::string& name, const std::string& prob
              kept->c_str(), note.c_str());
 }
 
-std::optional<std::string> FileUtils::keepAside(const std::string& name, std::string& note) {
+std::optional<std::string> FileUtils::keepAside(FileSystem& disk, const Path& writableDirectory,
+                                                const std::string& name, std::string& note) {
     const Path path = writableDirectory / name;
     const std::string usual = name + ".damaged";
     const auto numbered = [&](int number) { return usual + "." + std::to_string(number); };

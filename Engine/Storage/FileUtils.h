@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "Engine/Storage/FileSystem.h"
 
 namespace engine {
+
+class SaveFolderLock;
 
 /// Finds resources through the search paths, and keeps saved files in the writable directory.
 class FileUtils {
@@ -50,6 +53,12 @@ public:
     /// Keeps a saved file that can't be used as NAME.damaged, where an older one moves on to NAME.damaged.2 or the
     /// next free number, and says so. One that can't be kept aside is not saved over until it can be.
     void setAsideDamaged(const std::string& name, const std::string& problem);
+    /// From now on saves only while the lock holds the folder; without one, as in tests, always.
+    void setGuard(std::shared_ptr<SaveFolderLock> lock) { guard = std::move(lock); }
+    /// Keeps the file NAME of the folder as NAME.damaged, as `setAsideDamaged` does. The name it is kept under, if it
+    /// could be kept; `note` tells of an older one that moved on.
+    static std::optional<std::string> keepAside(FileSystem& disk, const Path& writableDirectory,
+                                                const std::string& name, std::string& note);
 
 private:
     /// Names the files whose drafts are to replace them; while it is on disk, the replacement is under way.
@@ -62,8 +71,13 @@ private:
     /// Whether the file in place holds these bytes, as this run last read or wrote it.
     bool isOnDisk(const std::string& name, const std::string& bytes);
     void remember(const std::string& name, std::string bytes);
-    /// The name it is kept under, if it could be kept; `note` tells of an older one that moved on.
-    std::optional<std::string> keepAside(const std::string& name, std::string& note);
+    /// Nothing is moved in a folder that this run may not save in.
+    std::optional<std::string> keepAside(const std::string& name, std::string& note) {
+        if (!isGuarded()) return std::nullopt;
+        return keepAside(disk, writableDirectory, name, note);
+    }
+    /// Whether this run may save in the folder; if not, `errno` says why.
+    bool isGuarded();
     /// Those that are not on disk already; those held back by damage that is in the way are named in `blocked`.
     SavedFiles filesToWrite(const SavedFiles& files, std::string& blocked);
     /// False while a damaged file that could not be kept aside is still in the way.
@@ -88,6 +102,7 @@ private:
     /// Damaged files that are still where the game would save.
     std::set<std::string> unkeptDamage;
     std::function<void()> onSaveFailure;
+    std::shared_ptr<SaveFolderLock> guard;
 };
 
 }  // namespace engine

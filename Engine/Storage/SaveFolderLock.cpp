@@ -1,41 +1,149 @@
 #include "Engine/Storage/SaveFolderLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/FileUtils.h"
 
 namespace engine {
+namespace {
 
-std::optional<SaveFolderLock> SaveFolderLock::take(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path path = folder / FILE_NAME;
-    const auto unguarded = [&folder](int reason) {
-        logError("the save folder %s can't be locked (%s); playing on without", folder.c_str(), std::strerror(reason));
-        return SaveFolderLock(-1);
-    };
-    // Never through a link: the lock file is ours, and in the folder.
-    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS))
-        descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) return unguarded(errno);
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return SaveFolderLock(descriptor);
-    const int reason = errno;
-    ::close(descriptor);
-    if (reason == EWOULDBLOCK) {
-        logError("the save folder %s is in use by another copy of the game", folder.c_str());
-        return std::nullopt;
+/// Something kept aside, or a lock file that another copy replaced between the opening and the locking, is tried
+/// again; this many times, and then the folder is played on without a lock.
+constexpr int ATTEMPTS = 4;
+
+std::string describeUnopenable(int reason) {
+    switch (reason) {
+        case ELOOP: return "it is a link";
+        case EISDIR: return "it is a folder";
+        case ENXIO: return "it is a socket";
+        default: return std::string("it can't be opened: ") + std::strerror(reason);
     }
-    return unguarded(reason);
+}
+
+}  // namespace
+
+std::shared_ptr<SaveFolderLock> SaveFolderLock::take(const Path& folder, std::shared_ptr<FileSystem> disk) {
+    // Rather than the current folder, whoever's it is.
+    if (folder.empty()) {
+        logError("the save folder's name is empty: give the name of a folder to keep progress in");
+        return nullptr;
+    }
+    disk->makeDirectories(folder);
+    std::shared_ptr<SaveFolderLock> lock(new SaveFolderLock(std::move(disk), folder));
+    const Outcome outcome = lock->lockFile(true);
+    if (outcome == Outcome::IN_USE) {
+        logError("the save folder %s is in use by another copy of the game", folder.c_str());
+        return nullptr;
+    }
+    if (outcome == Outcome::FAILED) {
+        lock->refusal = errno != 0 ? errno : ENOLCK;
+        logError("the save folder %s can't be locked (%s); playing on without a lock, and so without saving",
+                 folder.c_str(), std::strerror(lock->refusal));
+    }
+    return lock;
 }
 
 SaveFolderLock::~SaveFolderLock() {
-    if (descriptor >= 0) ::close(descriptor);
+    if (descriptor >= 0) disk->close(descriptor);
+}
+
+bool SaveFolderLock::isHeld() {
+    if (refusal == 0) {
+        const Path path = folder / FILE_NAME;
+        const auto file = disk->identify(path, FileSystem::Links::NOT_FOLLOWED);
+        const bool gone = !file && errno == ENOENT;
+        if (disk->identify(folder, FileSystem::Links::FOLLOW) != folderIdentity) {
+            lose("the folder at its name is not the one that was locked");
+        } else if (file == fileIdentity) {
+            return true;
+        } else if (!gone) {
+            lose(std::string(FILE_NAME) + " was replaced");
+        } else if (lockFile(false) != Outcome::LOCKED) {
+            lose(std::string(FILE_NAME) + " was deleted, and could not be locked again: " + std::strerror(errno));
+        } else {
+            logDebug("%s was deleted, and is locked again", path.c_str());
+            return true;
+        }
+    }
+    errno = refusal;
+    return false;
+}
+
+SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
+    const auto folderNow = disk->identify(folder, FileSystem::Links::FOLLOW);
+    if (!folderNow) return Outcome::FAILED;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const int file = openFile();
+        if (file < 0) {
+            if (!mayKeepAside || !keepAsideUnopenable(errno)) return Outcome::FAILED;
+            continue;
+        }
+        const auto identity = disk->identify(file);
+        if (!identity || !identity->regular) {
+            disk->close(file);
+            errno = EEXIST;
+            if (!mayKeepAside || !keepAside("it is not a plain file")) return Outcome::FAILED;
+            continue;
+        }
+        if (!disk->lock(file)) {
+            const int reason = errno;
+            disk->close(file);
+            errno = reason;
+            return reason == EWOULDBLOCK ? Outcome::IN_USE : Outcome::FAILED;
+        }
+        // Another copy may have put a file of its own at the name meanwhile, and locked that.
+        if (disk->identify(folder / FILE_NAME, FileSystem::Links::NOT_FOLLOWED) != identity) {
+            disk->close(file);
+            continue;
+        }
+        if (descriptor >= 0) disk->close(descriptor);
+        descriptor = file;
+        fileIdentity = *identity;
+        folderIdentity = *folderNow;
+        return Outcome::LOCKED;
+    }
+    errno = EBUSY;
+    return Outcome::FAILED;
+}
+
+int SaveFolderLock::openFile() {
+    const Path path = folder / FILE_NAME;
+    const int file = disk->openToLock(path, true);
+    if (file >= 0 || (errno != EACCES && errno != EROFS)) return file;
+    // A lock file that can't be written is as good as any, and in a folder where nothing can be made it is the only
+    // one there can be.
+    const int cantMake = errno;
+    const int readable = disk->openToLock(path, false);
+    if (readable < 0 && errno == ENOENT) errno = cantMake;
+    return readable;
+}
+
+bool SaveFolderLock::keepAsideUnopenable(int reason) {
+    // Where there is nothing to keep aside, the folder is what stands in the way.
+    if (!disk->identify(folder / FILE_NAME, FileSystem::Links::NOT_FOLLOWED)) {
+        errno = reason;
+        return false;
+    }
+    return keepAside(describeUnopenable(reason));
+}
+
+bool SaveFolderLock::keepAside(const std::string& problem) {
+    std::string note;
+    const auto kept = FileUtils::keepAside(*disk, folder, FILE_NAME, note);
+    if (!kept) return false;
+    logError("%s is damaged (%s) and starts afresh; the old one is kept as %s%s", (folder / FILE_NAME).c_str(),
+             problem.c_str(), kept->c_str(), note.c_str());
+    return true;
+}
+
+void SaveFolderLock::lose(const std::string& why) {
+    logError("the save folder %s is no longer this copy's to save in (%s); nothing more is saved", folder.c_str(),
+             why.c_str());
+    refusal = ENOLCK;
+    if (descriptor >= 0) disk->close(descriptor);
+    descriptor = -1;
 }
 
 }  // namespace engine

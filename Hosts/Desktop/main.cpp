@@ -12,9 +12,10 @@ int play(int argc, char** argv) {
 
     CLI::App commandLine("Windmere: escape from a toymaker's attic.");
     commandLine.set_version_flag("--version", "Windmere " WINDMERE_VERSION);
-    commandLine.add_option("--save-dir", platform.writableDirectory, "Where progress is kept")
-        ->type_name("DIR")
-        ->default_str(platform.writableDirectory);
+    const CLI::Option* saveDirectory =
+        commandLine.add_option("--save-dir", platform.writableDirectory, "Where progress is kept")
+            ->type_name("DIR")
+            ->default_str(platform.writableDirectory);
     commandLine.add_option("--language", platform.language, "0 English, 8 Korean, 9 Japanese; by default the locale's")
         ->type_name("CODE");
     commandLine.add_flag("--verbose", verbose, "Show the debug log");
@@ -23,6 +24,12 @@ int play(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     setLogSink(terminalLog(verbose));
+    if (platform.writableDirectory.empty() && saveDirectory->count() == 0) {
+        logError(
+            "there is no folder to keep progress in: neither XDG_DATA_HOME nor HOME is an absolute path; give "
+            "one with --save-dir DIR");
+        return EXIT_FAILURE;
+    }
     return playInWindow(std::move(platform), frameLog) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

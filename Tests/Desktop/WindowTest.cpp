@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -314,7 +315,7 @@ TEST_F(DesktopGame, NewPlayerClicksIntoTheRoomAndClosingTheWindowKeepsProgress) 
 }
 
 TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove_all(saves());
         ASSERT_NO_FATAL_FAILURE(start());
@@ -323,6 +324,23 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
         EXPECT_EQ(game->waitForExit(10s), 0);
         EXPECT_TRUE(std::filesystem::exists(saves() / "Condition.csv"));
     }
+}
+
+TEST_F(DesktopGame, CopyWhoseLockFileWasDeletedSavesNothingOverTheNextCopysProgress) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::this_thread::sleep_for(1s);
+    // As somebody does who takes the lock file for one left behind.
+    std::filesystem::remove(saves() / engine::SaveFolderLock::FILE_NAME);
+    std::ofstream(home.path() / "opening.play") << "given done 2001\nexpect done 2001\n";
+    Process next({SCRIPT_PLAYER, "--save-dir", saves(), home.path() / "opening.play"}, {{"DISPLAY", ""}}, home.path(),
+                 home.path() / "next-errors.txt");
+    ASSERT_EQ(next.waitForExit(30s), 0) << readFile(home.path() / "next-errors.txt");
+    ASSERT_TRUE(hasDone(ConditionType::OPENING_SEEN));
+
+    kill(game->getId(), SIGTERM);
+    EXPECT_EQ(game->waitForExit(10s), 0);
+    EXPECT_TRUE(hasDone(ConditionType::OPENING_SEEN)) << "the first copy saved over the second one's progress";
+    EXPECT_THAT(readFile(errors()), testing::HasSubstr("is no longer this copy's to save in"));
 }
 
 struct Invocation {
@@ -369,6 +387,52 @@ TEST(DesktopProgram, AnswersOnTheTerminalWithoutADisplay) {
         for (const std::string& line : run.errors) EXPECT_THAT(errors, testing::HasSubstr(line));
         EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "it saved without playing";
         EXPECT_FALSE(std::filesystem::exists(home.path() / "saves")) << "it saved without playing";
+    }
+}
+
+TEST(DesktopProgram, EveryProgramRefusesAnEmptySaveFolderOrAHomeThatIsNoFolderAndTouchesNothing) {
+    struct Run {
+        std::vector<std::string> command;
+        Environment environment;
+        const char* error;
+    };
+    TemporaryDirectory home;
+    std::ofstream(home.path() / "title.play") << "expect screen TitleScene\n";
+    const char* EMPTY_NAME = "the save folder's name is empty";
+    const char* NO_HOME = "there is no folder to keep progress in";
+    std::vector<Run> runs = {
+        {{WINDMERE_PROGRAM, "--save-dir", ""}, {}, EMPTY_NAME},
+        {{SCRIPT_PLAYER, "--save-dir", "", home.path() / "title.play"}, {}, EMPTY_NAME},
+        {{WINDMERE_PROGRAM}, {{"HOME", ""}}, NO_HOME},
+        {{WINDMERE_PROGRAM}, {{"HOME", "someone"}}, NO_HOME},
+        {{WINDMERE_PROGRAM}, {{"HOME", "someone"}, {"XDG_DATA_HOME", "data"}}, NO_HOME},
+    };
+#ifdef JAVA_HOST
+    runs.push_back({{JAVA_PROGRAM, "-jar", JAVA_HOST, ""}, {}, EMPTY_NAME});
+#endif
+    // Somebody else's files, where a game that took an empty name for the current folder would play.
+    const std::filesystem::path here = home.path() / "here";
+    std::filesystem::create_directories(here);
+    std::ofstream(here / "Item.csv") << "not the game's";
+    std::ofstream(here / "settings.json") << "[]";
+    const VirtualDisplay display;
+    for (const auto& [command, changes, error] : runs) {
+        SCOPED_TRACE(testing::PrintToString(command) + " with " + testing::PrintToString(changes));
+        Environment environment{{"DISPLAY", display.getName()},
+                                {"WAYLAND_DISPLAY", ""},
+                                {"HOME", home.path()},
+                                {"XDG_DATA_HOME", ""},
+                                {"LSAN_OPTIONS", LEAK_SUPPRESSIONS}};
+        for (const auto& [name, value] : changes) environment[name] = value;
+        Process game(command, environment, here, home.path() / "errors.txt");
+        const auto exitCode = game.waitForExit(20s);
+        EXPECT_THAT(exitCode, testing::Optional(testing::Ne(0)));
+        EXPECT_THAT(readFile(home.path() / "errors.txt"), testing::HasSubstr(error));
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(here)) names.insert(entry.path().filename());
+        EXPECT_THAT(names, testing::ElementsAre("Item.csv", "settings.json"));
+        EXPECT_EQ(readFile(here / "Item.csv"), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(home.path() / ".local"));
     }
 }
 

@@ -1,9 +1,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Classes/App/Launch.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Panels/FrameLayer.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Storage/SaveFolderLock.h"
 #include "Tests/Support/FaultyDisk.h"
 #include "Tests/Support/GameTest.h"
 
@@ -114,6 +116,91 @@ TEST_F(SaveFolder, TheWarningSpeaksTheDevicesLanguage) {
         disk->mend();
         restart();
         log.takeErrors();
+    }
+}
+
+/// Notes what is done to a save folder and the files in it and, at the first thing done there, has another copy of the
+/// game take the folder, as one that starts at that moment would.
+class OvertakenDisk : public FileSystem {
+public:
+    explicit OvertakenDisk(Path folder) : folder(std::move(folder)) {}
+
+    bool exists(const Path& path) override {
+        note("exists", path);
+        return FileSystem::exists(path);
+    }
+    std::optional<std::string> read(const Path& path) override {
+        note("read", path);
+        return FileSystem::read(path);
+    }
+    std::optional<Facts> inspect(const Path& path) override {
+        // Whether the folder is there, which is no look inside it.
+        if (path != folder) note("inspect", path);
+        return FileSystem::inspect(path);
+    }
+    bool makeDirectories(const Path& path) override {
+        note("makeDirectories", path);
+        return FileSystem::makeDirectories(path);
+    }
+    int create(const Path& path) override {
+        note("create", path);
+        return FileSystem::create(path);
+    }
+    bool rename(const Path& from, const Path& to) override {
+        note("rename", from);
+        return FileSystem::rename(from, to);
+    }
+    bool remove(const Path& path) override {
+        note("remove", path);
+        return FileSystem::remove(path);
+    }
+    int openToLock(const Path& path, bool mayMake) override {
+        note("openToLock", path);
+        return FileSystem::openToLock(path, mayMake);
+    }
+
+    std::vector<std::string> done;
+    std::shared_ptr<engine::SaveFolderLock> otherCopy;
+
+private:
+    void note(const char* operation, const Path& path) {
+        if (path != folder && path.parent_path() != folder) return;
+        if (!otherCopy) otherCopy = engine::SaveFolderLock::take(folder);
+        done.push_back(std::string(operation) + ' ' + path.filename().string());
+    }
+
+    Path folder;
+};
+
+TEST(PlayingInAWindow, NothingInTheSaveFolderIsReadBeforeItIsLockedWhetherOrNotItIsThere) {
+    LogCapture log;
+    // A window of its own, on no display.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> driverBefore = driver ? std::optional<std::string>(driver) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "a folder that is there" : "a folder still to be made");
+        TemporaryDirectory home;
+        const std::filesystem::path folder = home.path() / "saves";
+        if (there) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / engine::KeyValueStore::FILE_NAME) << R"({"bgm": 0})";
+        }
+        const auto disk = std::make_shared<OvertakenDisk>(folder);
+        Platform platform = playersPlatform(std::make_shared<StandaloneBridge>());
+        platform.writableDirectory = folder;
+        platform.files = disk;
+        platform.audio = std::make_shared<AudioOutput>();
+
+        EXPECT_FALSE(playInWindow(platform));
+        ASSERT_NE(disk->otherCopy, nullptr);
+        EXPECT_THAT(disk->done, testing::ElementsAre("makeDirectories saves", "openToLock playing.lock"));
+        EXPECT_THAT(log.takeErrors(), testing::ElementsAre(HasSubstr("is in use by another copy of the game")));
+    }
+    if (driverBefore) {
+        setenv("SDL_VIDEODRIVER", driverBefore->c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
     }
 }
 

@@ -37,9 +37,10 @@ int run(int argc, char** argv) {
     std::filesystem::path frameLog;
 
     CLI::App commandLine("Plays Windmere from a script, on a simulated clock. See docs/scripts.md.");
-    commandLine
-        .add_option("--save-dir", platform.writableDirectory, "Where progress is kept; by default a fresh folder")
-        ->type_name("DIR");
+    const CLI::Option* saveDirectory =
+        commandLine
+            .add_option("--save-dir", platform.writableDirectory, "Where progress is kept; by default a fresh folder")
+            ->type_name("DIR");
     commandLine.add_option("--language", platform.language, "0 English, 8 Korean, 9 Japanese")->type_name("CODE");
     commandLine.add_option("--seed", platform.randomSeed, "For the game's random numbers and the monkey's")
         ->type_name("N");
@@ -58,9 +59,9 @@ int run(int argc, char** argv) {
     }
 
     std::optional<TemporaryDirectory> freshSaves;
-    if (platform.writableDirectory.empty()) platform.writableDirectory = freshSaves.emplace().path();
-    const auto lock = SaveFolderLock::take(platform.writableDirectory);
-    if (!lock) return EXIT_FAILURE;
+    if (saveDirectory->count() == 0) platform.writableDirectory = freshSaves.emplace().path();
+    platform.saveFolderLock = SaveFolderLock::take(platform.writableDirectory, platform.files);
+    if (!platform.saveFolderLock) return EXIT_FAILURE;
     if (window) platform.audio = std::make_shared<SpeakerOutput>();
     using enum Player::Drawing;
     const auto drawing = window ? REAL_TIME : draw ? EVERY_FRAME : ON_REQUEST;
