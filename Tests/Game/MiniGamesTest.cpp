@@ -163,7 +163,8 @@ protected:
         }
     }
 
-    /// Plays the game from the room with `move` until it is cleared, and finds the clear saved and the room back.
+    /// Plays the game from the room with `move` until it is cleared, and finds the room back and the clear kept
+    /// after a restart.
     void expectClearedBy(const Game& game, const std::function<void()>& move) {
         enterRoom();
         startGame(game);
@@ -171,6 +172,8 @@ protected:
         expectBackInTheRoom();
         play("expect done " + idOf(game.clears));
         EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(game.clears) + ",1"));
+        restart();
+        play("expect done " + idOf(game.clears));
     }
 
     std::optional<Vec2> finger;
