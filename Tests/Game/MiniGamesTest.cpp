@@ -272,7 +272,7 @@ TEST_P(PaddleHeldBeside, BallIsPutBackWhenItStopsAndTheStageCanStillBeCleared) {
     constexpr double HELD = 120;
     Vec2 restingPlace = ball().getPosition();
     double restTime = 0;
-    for (double played = 0; played < HELD; played += Player::FRAME) {
+    for (int frame = 0; frame * Player::FRAME < HELD; ++frame) {
         holdPaddleBeside(offset);
         player->step();
         const Vec2 position = ball().getPosition();
@@ -282,7 +282,8 @@ TEST_P(PaddleHeldBeside, BallIsPutBackWhenItStopsAndTheStageCanStillBeCleared) {
             restingPlace = position;
             restTime = 0;
         }
-        ASSERT_LT(restTime, 2) << "at (" << position.x << ", " << position.y << ") after " << played << " s";
+        ASSERT_LT(restTime, 2) << "at (" << position.x << ", " << position.y << ") after " << frame * Player::FRAME
+                               << " s";
     }
     playUntilCleared([this] { batPaddle(); });
     play("expect done " + idOf(PADDLE.clears));
