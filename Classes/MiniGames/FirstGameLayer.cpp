@@ -30,6 +30,8 @@ constexpr float STEERING_RIGHT = 520;
 constexpr float SPEED = 300;
 constexpr float SERVE_SIDEWAYS = 100;
 constexpr float CRAWL = 50;
+/// A ball that stays this close to one place for a second is stuck, whatever velocity it reads.
+constexpr float STILL = 20;
 constexpr float BLOCK_BOOST = 1.2f;
 /// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
 constexpr float LEAST_OFF_BLOCK = 200;
@@ -111,6 +113,8 @@ void FirstGameLayer::reset() {
     message->run(repeatForever(sequence(fadeIn(1), fadeOut(1))));
     launched = false;
     slowTime = 0;
+    stillTime = 0;
+    restingPlace = BALL_START;
 }
 
 void FirstGameLayer::touch(Vec2 location) {
@@ -152,11 +156,20 @@ void FirstGameLayer::move() {
 
 void FirstGameLayer::update(float delta) {
     if (!launched) return;
-    if (ball->getPosition().y < 0) return reset();
-    if (ball->getPosition().y > GOAL_Y) return stage == LAST_STAGE ? clearAnimation() : powerUp();
+    const Vec2 position = ball->getPosition();
+    if (position.y < 0) return reset();
+    if (position.y > GOAL_Y) return stage == LAST_STAGE ? clearAnimation() : powerUp();
     const Vec2 velocity = ball->getPhysicsBody()->getVelocity();
     slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
-    if (slowTime > 1) reset();
+    // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall, so
+    // only where the ball goes shows that it is stuck.
+    if ((position - restingPlace).length() > STILL) {
+        restingPlace = position;
+        stillTime = 0;
+    } else {
+        stillTime += delta;
+    }
+    if (slowTime > 1 || stillTime > 1) reset();
 }
 
 void FirstGameLayer::onContactBegin(const PhysicsContact& contact) {

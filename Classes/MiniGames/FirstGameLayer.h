@@ -50,6 +50,9 @@ private:
     int stage = 0;
     /// For how long the ball has been crawling.
     float slowTime = 0;
+    /// Where the ball last came to, after going some way, and for how long it has stayed near there since.
+    Vec2 restingPlace;
+    float stillTime = 0;
     bool launched = false;
     bool cleared = false;
 };

@@ -70,16 +70,18 @@ protected:
     /// Keeps the paddle under the ball, a little to its outer side, so that the ball strikes the paddle's inner
     /// slope and flies across the middle, away from where the enemy has gone to wait for it.
     void batPaddle() {
+        constexpr float OUTSIDE = 40;
+        holdPaddleBeside(screenPositionOf("FirstGameLayer/ball").x < MIDDLE ? -OUTSIDE : OUTSIDE);
+    }
+    /// Keeps the paddle that far to the right of the ball, and serves whenever the ball waits to be served.
+    void holdPaddleBeside(float offset) {
         if (!Player::isInputFree()) return lift();
-        const Vec2 ball = screenPositionOf("FirstGameLayer/ball");
         if (isSeen(node("FirstGameLayer/message"))) {
             lift();
             return player->tap(Vec2{MIDDLE, FIELD_Y});
         }
-        constexpr float OUTSIDE = 40;
-        const float x = ball.x + (ball.x < MIDDLE ? -OUTSIDE : OUTSIDE);
         // Only touches low on the screen, and not too far out, move the paddle.
-        touch({std::clamp(x, 125.0f, 515.0f), 300});
+        touch({std::clamp(screenPositionOf("FirstGameLayer/ball").x + offset, 125.0f, 515.0f), 300});
     }
 
     /// Holds the half of the screen on the side of the nearest thing still in the sky, and lets go under it.
@@ -161,7 +163,8 @@ protected:
         }
     }
 
-    /// Plays the game from the room with `move` until it is cleared, and finds the clear saved and the room back.
+    /// Plays the game from the room with `move` until it is cleared, and finds the room back and the clear kept
+    /// after a restart.
     void expectClearedBy(const Game& game, const std::function<void()>& move) {
         enterRoom();
         startGame(game);
@@ -169,6 +172,8 @@ protected:
         expectBackInTheRoom();
         play("expect done " + idOf(game.clears));
         EXPECT_THAT(readSaved("Condition.csv"), HasSubstr(idOf(game.clears) + ",1"));
+        restart();
+        play("expect done " + idOf(game.clears));
     }
 
     std::optional<Vec2> finger;
@@ -212,14 +217,27 @@ TEST_F(MiniGames, PaddleSwingsAgainForATapDuringTheFirstServeAndComesBackToItsLi
     EXPECT_NE(node("FirstGameLayer/ball").getPhysicsBody()->getVelocity(), Vec2{});
 }
 
-/// Plays the paddle game to its last stage and serves, so that the ball can be put where a test wants it.
+/// Plays the paddle game to its last stage, so that the ball can be served and put where a test wants it.
 class LastStage : public MiniGames {
+public:
+    enum class Side { LEFT, RIGHT };
+
 protected:
     LastStage() {
         enterRoom();
         startGame(PADDLE);
         playWhile([] { return !isSeen(node("FirstGameLayer/enemy_/2")); }, [this] { batPaddle(); });
-        play("settle; tap 320 600; wait 1");
+        play("settle");
+    }
+    /// Taps, and turns the serve round the middle the moment it leaves if it went the other way.
+    void serve(std::optional<Side> side = {}) {
+        play("tap 320 600");
+        while (ball().getPhysicsBody()->getVelocity() == Vec2{}) player->step();
+        PhysicsBody& body = *ball().getPhysicsBody();
+        if (side && (body.getVelocity().x > 0) != (side == Side::RIGHT)) {
+            body.setVelocity({-body.getVelocity().x, body.getVelocity().y});
+            ball().setPositionX(2 * MIDDLE - ball().getPosition().x);
+        }
     }
     /// Steps until the game is cleared, for at most the given seconds.
     bool isClearedWithin(double seconds) {
@@ -234,12 +252,53 @@ protected:
 };
 
 TEST_F(LastStage, BallPushedDownOnTheTubBesideAWallIsSentUpAndOut) {
+    serve();
+    play("wait 0.3");
     // In the corner between the tub's upper slope and the wall, above the enemy's middle.
     const float wallSide = enemy().getPosition().x > MIDDLE ? 591.5f : 48.5f;
     ball().setPosition({wallSide, enemy().getPosition().y + 10});
     ball().getPhysicsBody()->setVelocity({0, -300});
     EXPECT_TRUE(isClearedWithin(5));
 }
+
+/// A player who keeps missing: the paddle held low, at a distance to one side of the ball.
+class PaddleHeldBeside : public LastStage, public testing::WithParamInterface<std::tuple<float, LastStage::Side>> {};
+
+TEST_P(PaddleHeldBeside, BallIsPutBackWhenItStopsAndTheStageCanStillBeCleared) {
+    const auto [offset, side] = GetParam();
+    serve(side);
+    // Sooner or later the ball runs up a wall into the corner under the tub, which can wedge it while the contacts
+    // write a brisk velocity back every frame.
+    constexpr double HELD = 120;
+    Vec2 restingPlace = ball().getPosition();
+    double restTime = 0;
+    for (int frame = 0; frame * Player::FRAME < HELD; ++frame) {
+        holdPaddleBeside(offset);
+        player->step();
+        const Vec2 position = ball().getPosition();
+        if ((position - restingPlace).length() < 1) {
+            restTime += Player::FRAME;
+        } else {
+            restingPlace = position;
+            restTime = 0;
+        }
+        ASSERT_LT(restTime, 2) << "at (" << position.x << ", " << position.y << ") after " << frame * Player::FRAME
+                               << " s";
+    }
+    playUntilCleared([this] { batPaddle(); });
+    play("expect done " + idOf(PADDLE.clears));
+}
+
+std::string nameOf(const testing::TestParamInfo<PaddleHeldBeside::ParamType>& info) {
+    const auto [offset, side] = info.param;
+    return (offset < 0 ? "Left" : "Right") + std::to_string(static_cast<int>(std::abs(offset))) +
+           (side == LastStage::Side::LEFT ? "ServedLeft" : "ServedRight");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PaddleHeldBeside,
+                         testing::Combine(testing::Values(-40.0f, -30.0f, 10.0f, 40.0f),
+                                          testing::Values(LastStage::Side::LEFT, LastStage::Side::RIGHT)),
+                         nameOf);
 
 TEST_F(MiniGames, BallCrossingFlatBetweenTheWallsIsSentOffTheirLine) {
     enterRoom();
