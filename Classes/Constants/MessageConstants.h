@@ -26,9 +26,11 @@ inline constexpr char EN_GINGER[] = "Find a copy of The Clockwork Heron!\n\nGo b
 inline constexpr char ITEM_MAX[] = "有很多项目。";
 inline constexpr char EN_ITEM_MAX[] = "Item is full.";
 inline constexpr char KO_ITEM_MAX[] = "아이템이 가득 찼습니다.";
-inline constexpr char NOT_SAVED[] = "无法保存进度。\n\n存储空间已满或不可写入。";
-inline constexpr char EN_NOT_SAVED[] = "Your progress can't be saved:\n\nthe storage is full or read-only.";
-inline constexpr char KO_NOT_SAVED[] = "진행 상황을 저장할 수 없습니다.\n\n저장 공간이 가득 찼거나 읽기 전용입니다.";
+inline constexpr char NOT_SAVED[] = "无法保存进度。\n\n存储空间已满、不可写入，\n或正被游戏的另一个副本使用。";
+inline constexpr char EN_NOT_SAVED[] =
+    "Your progress can't be saved:\n\nthe storage is full or read-only,\nor another copy of the game is using it.";
+inline constexpr char KO_NOT_SAVED[] =
+    "진행 상황을 저장할 수 없습니다.\n\n저장 공간이 가득 찼거나 읽기 전용이거나,\n다른 게임 사본이 사용 중입니다.";
 inline constexpr char EN_DISC_INSERT[] = "Please insert coins.";
 inline constexpr char EN_GAME_1_1[] = "Tap the screen,\n\nthen hit the erasers!";
 inline constexpr char EN_GAME_1_2[] = "Slide the blackboard eraser and\n\nhit the erasers!";
