@@ -138,6 +138,14 @@ public:
         if (path != folder) note("inspect", path);
         return FileSystem::inspect(path);
     }
+    std::optional<Facts> inspectEntry(const Path& path) override {
+        note("inspectEntry", path);
+        return FileSystem::inspectEntry(path);
+    }
+    int openForReading(const Path& path) override {
+        note("openForReading", path);
+        return FileSystem::openForReading(path);
+    }
     bool makeDirectories(const Path& path) override {
         note("makeDirectories", path);
         return FileSystem::makeDirectories(path);
