@@ -25,6 +25,11 @@ bool isSavedFileName(const std::string& name) {
     return plain && !name.starts_with('.') && name.ends_with(".csv") && name.size() > std::strlen(".csv");
 }
 
+/// Files are named in the log as "a, b".
+void addToList(std::string& list, const std::string& name) {
+    list += (list.empty() ? "" : ", ") + name;
+}
+
 }  // namespace
 
 FileUtils::FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory)
@@ -186,7 +191,7 @@ FileUtils::SavedFiles FileUtils::filesToWrite(const SavedFiles& files, std::stri
         if (isClearOfDamage(file.first)) {
             changed.push_back(file);
         } else {
-            blocked += (blocked.empty() ? "" : ", ") + file.first;
+            addToList(blocked, file.first);
         }
     }
     return changed;
@@ -195,7 +200,7 @@ FileUtils::SavedFiles FileUtils::filesToWrite(const SavedFiles& files, std::stri
 bool FileUtils::saveTogether(const SavedFiles& files) {
     if (!files.empty() && !isGuarded()) {
         std::string names;
-        for (const auto& file : files) names += (names.empty() ? "" : ", ") + file.first;
+        for (const auto& file : files) addToList(names, file.first);
         reportFailedSave(names);
         return false;
     }
@@ -221,7 +226,7 @@ bool FileUtils::saveTogether(const SavedFiles& files) {
     const Path listDraft = draftOf(REPLACEMENT_LIST);
     if (!drafted || !writeDurably(listDraft, list) || !disk.rename(listDraft, writableDirectory / REPLACEMENT_LIST)) {
         std::string named;
-        for (const std::string& name : names) named += (named.empty() ? "" : ", ") + name;
+        for (const std::string& name : names) addToList(named, name);
         reportFailedSave(named);
         for (const std::string& name : names) disk.remove(draftOf(name));
         disk.remove(listDraft);
