@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/FileUtils.h"
@@ -14,9 +15,27 @@ namespace {
 /// value as a few words for the log.
 using Stored = std::map<std::string, std::variant<bool, long long, std::string>>;
 
+/// Few enough parts to be written out in a log line. Counted in a loop rather than by recursion, since a value may
+/// nest far deeper than a recursion could go, and so could writing it out.
+bool isSmall(const nlohmann::json& value) {
+    constexpr int MOST_PARTS = 16;
+    std::vector<const nlohmann::json*> unseen{&value};
+    for (int parts = 0; !unseen.empty(); ++parts) {
+        if (parts == MOST_PARTS) return false;
+        const nlohmann::json* part = unseen.back();
+        unseen.pop_back();
+        if (part->is_structured()) {
+            for (const auto& inner : *part) unseen.push_back(&inner);
+        }
+    }
+    return true;
+}
+
 std::string describe(const nlohmann::json& value) {
+    const std::string longOne = std::string("a long ") + value.type_name();
+    if (!isSmall(value)) return longOne;
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return text.size() <= 40 ? text : std::string("a long ") + value.type_name();
+    return text.size() <= 40 ? text : longOne;
 }
 
 /// None for a file that is not a JSON object at all; of one that is, every key, whatever it holds.

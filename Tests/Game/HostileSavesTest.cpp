@@ -179,6 +179,9 @@ TEST_F(HostileSaves, SettingThatIsNotAFlagOrAWholeNumberTakesItsFirstRunValueAlo
         {DataManager::BGM, R"(40, "bgm": "loud")", 100, R"("bgm" holds "loud")"},
         {"whatever", R"("text")", std::nullopt, R"(dropping the key "whatever", which the game does not know)"},
         {"whatever", R"({"deep": [1, 2.5, null]})", std::nullopt, R"(dropping the key "whatever")"},
+        // As deeply nested as fits in a settings file of the largest size.
+        {DataManager::BGM, std::string(500'000, '[') + std::string(500'000, ']'), 100, R"("bgm" holds a long array)"},
+        {"whatever", std::string(500'000, '[') + std::string(500'000, ']'), std::nullopt, R"(dropping the key)"},
     };
     for (const auto& [key, value, firstRun, logged] : cases) {
         const std::string saved = others + '"' + key + "\": " + value + '}';
