@@ -134,6 +134,10 @@ int FileSystem::openToLock(const Path& path, bool mayMake) {
     return ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
 }
 
+int FileSystem::openFolder(const Path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 bool FileSystem::lock(int descriptor) {
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }

@@ -64,6 +64,8 @@ public:
     /// A file to hold a lock on, made if `mayMake` and it is not there: never reached through a link, and never waited
     /// for, as opening a FIFO would. Writable only where it may be made.
     virtual int openToLock(const Path& path, bool mayMake);
+    /// A folder, to hold a lock on; through a link, as the folder's name is used everywhere else.
+    virtual int openFolder(const Path& path);
     /// An exclusive lock, which the system drops when the descriptor is closed; fails with EWOULDBLOCK at once rather
     /// than wait for another holder.
     virtual bool lock(int descriptor);

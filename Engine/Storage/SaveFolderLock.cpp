@@ -32,7 +32,8 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::take(const Path& folder, std::sh
     }
     disk->makeDirectories(folder);
     std::shared_ptr<SaveFolderLock> lock(new SaveFolderLock(std::move(disk), folder));
-    const Outcome outcome = lock->lockFile(true);
+    Outcome outcome = lock->lockFolder();
+    if (outcome != Outcome::IN_USE) outcome = lock->lockFile(true);
     if (outcome == Outcome::IN_USE) {
         logError("the save folder %s is in use by another copy of the game", folder.c_str());
         return nullptr;
@@ -47,6 +48,7 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::take(const Path& folder, std::sh
 
 SaveFolderLock::~SaveFolderLock() {
     if (descriptor >= 0) disk->close(descriptor);
+    if (folderDescriptor >= 0) disk->close(folderDescriptor);
 }
 
 bool SaveFolderLock::isHeld() {
@@ -58,17 +60,33 @@ bool SaveFolderLock::isHeld() {
             lose("the folder at its name is not the one that was locked");
         } else if (file == fileIdentity) {
             return true;
-        } else if (!gone) {
+        } else if (!gone && folderDescriptor < 0) {
+            // Another copy may have been and gone behind the file that is there now.
             lose(std::string(FILE_NAME) + " was replaced");
-        } else if (lockFile(false) != Outcome::LOCKED) {
-            lose(std::string(FILE_NAME) + " was deleted, and could not be locked again: " + std::strerror(errno));
+        } else if (lockFile(/*mayKeepAside=*/folderDescriptor >= 0) != Outcome::LOCKED) {
+            lose(std::string(FILE_NAME) +
+                 " was deleted or replaced, and could not be locked again: " + std::strerror(errno));
         } else {
-            logDebug("%s was deleted, and is locked again", path.c_str());
+            // While the folder itself is locked, no other copy has come in meanwhile.
+            logDebug("%s was deleted or replaced, and is locked again", path.c_str());
             return true;
         }
     }
     errno = refusal;
     return false;
+}
+
+SaveFolderLock::Outcome SaveFolderLock::lockFolder() {
+    const int opened = disk->openFolder(folder);
+    if (opened < 0) return Outcome::FAILED;
+    if (disk->lock(opened)) {
+        folderDescriptor = opened;
+        return Outcome::LOCKED;
+    }
+    const int reason = errno;
+    disk->close(opened);
+    errno = reason;
+    return reason == EWOULDBLOCK ? Outcome::IN_USE : Outcome::FAILED;
 }
 
 SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
@@ -142,8 +160,10 @@ void SaveFolderLock::lose(const std::string& why) {
     logError("the save folder %s is no longer this copy's to save in (%s); nothing more is saved", folder.c_str(),
              why.c_str());
     refusal = ENOLCK;
-    if (descriptor >= 0) disk->close(descriptor);
-    descriptor = -1;
+    for (int* held : {&descriptor, &folderDescriptor}) {
+        if (*held >= 0) disk->close(*held);
+        *held = -1;
+    }
 }
 
 }  // namespace engine

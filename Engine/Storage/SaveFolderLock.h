@@ -33,6 +33,9 @@ private:
     enum class Outcome { LOCKED, IN_USE, FAILED };
 
     SaveFolderLock(std::shared_ptr<FileSystem> disk, Path folder) : disk(std::move(disk)), folder(std::move(folder)) {}
+    /// Locks the folder itself, which no deleting, replacing or moving of the files in it can undo. Not every file
+    /// system can lock a folder; the lock file is enough there, as long as it is left alone.
+    Outcome lockFolder();
     /// Opens and locks the file at the lock's name, after keeping aside what can't be locked there if `mayKeepAside`.
     /// When it fails, `errno` says why.
     Outcome lockFile(bool mayKeepAside);
@@ -49,6 +52,7 @@ private:
     FileSystem::Identity folderIdentity;
     FileSystem::Identity fileIdentity;
     int descriptor = -1;
+    int folderDescriptor = -1;
     /// Why nothing may be saved, once that is so.
     int refusal = 0;
 };

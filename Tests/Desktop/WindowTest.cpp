@@ -326,7 +326,7 @@ TEST_F(DesktopGame, InterruptAndTerminateSaveAndEndCleanly) {
     }
 }
 
-TEST_F(DesktopGame, CopyWhoseLockFileWasDeletedSavesNothingOverTheNextCopysProgress) {
+TEST_F(DesktopGame, DeletingTheLockFileOfACopyThatPlaysLetsNoOtherCopyIn) {
     ASSERT_NO_FATAL_FAILURE(start());
     std::this_thread::sleep_for(1s);
     // As somebody does who takes the lock file for one left behind.
@@ -334,13 +334,15 @@ TEST_F(DesktopGame, CopyWhoseLockFileWasDeletedSavesNothingOverTheNextCopysProgr
     std::ofstream(home.path() / "opening.play") << "given done 2001\nexpect done 2001\n";
     Process next({SCRIPT_PLAYER, "--save-dir", saves(), home.path() / "opening.play"}, {{"DISPLAY", ""}}, home.path(),
                  home.path() / "next-errors.txt");
-    ASSERT_EQ(next.waitForExit(30s), 0) << readFile(home.path() / "next-errors.txt");
-    ASSERT_TRUE(hasDone(ConditionType::OPENING_SEEN));
+    EXPECT_EQ(next.waitForExit(30s), 1);
+    EXPECT_THAT(readFile(home.path() / "next-errors.txt"), testing::HasSubstr("is in use by another copy"));
+    EXPECT_FALSE(hasDone(ConditionType::OPENING_SEEN)) << "the second copy saved";
 
     kill(game->getId(), SIGTERM);
     EXPECT_EQ(game->waitForExit(10s), 0);
-    EXPECT_TRUE(hasDone(ConditionType::OPENING_SEEN)) << "the first copy saved over the second one's progress";
-    EXPECT_THAT(readFile(errors()), testing::HasSubstr("is no longer this copy's to save in"));
+    EXPECT_TRUE(std::filesystem::exists(saves() / "Condition.csv")) << "the first copy stopped saving";
+    EXPECT_TRUE(std::filesystem::is_regular_file(saves() / engine::SaveFolderLock::FILE_NAME));
+    EXPECT_EQ(readFile(errors()), "");
 }
 
 struct Invocation {

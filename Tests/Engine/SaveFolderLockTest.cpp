@@ -23,9 +23,14 @@ using Path = std::filesystem::path;
 constexpr char TABLE[] = "Item.csv";
 
 /// The disk as a player who is not root finds it, where the tests run as root: a file that grants nobody anything
-/// can't be opened, and in a read-only folder nothing can be made or moved.
+/// can't be opened, and in a read-only folder nothing can be made or moved. It may be one that can't lock folders.
 class PlayersDisk : public FileSystem {
 public:
+    bool lock(int descriptor) override {
+        struct stat status {};
+        if (!foldersLock && ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) return errno = ENOLCK, false;
+        return FileSystem::lock(descriptor);
+    }
     int openToLock(const Path& path, bool mayMake) override {
         struct stat status {};
         const bool there = ::lstat(path.c_str(), &status) == 0;
@@ -40,6 +45,7 @@ public:
     }
 
     bool readOnly = false;
+    bool foldersLock = true;
 };
 
 /// Two copies of the game, each with its own files and, if it got one, its lock, on the same folder.
@@ -73,26 +79,33 @@ TEST_F(SaveFolderGuard, WhateverIsDoneToTheFolderTheCopyThatLostItSavesNothingOv
     struct Change {
         const char* what;
         std::function<void(const Path& folder)> make;
+        /// Where folders can be locked, nothing done to the lock file lets the next copy in.
+        bool foldersLock;
     };
     const Change changes[] = {
-        {"lock file deleted", [](const Path& folder) { std::filesystem::remove(folder / "playing.lock"); }},
+        {"lock file deleted", [](const Path& folder) { std::filesystem::remove(folder / "playing.lock"); }, false},
         {"lock file replaced",
          [](const Path& folder) {
              std::ofstream(folder / "other") << "";
              std::filesystem::rename(folder / "other", folder / "playing.lock");
-         }},
+         },
+         false},
         {"folder moved and made again",
          [](const Path& folder) {
              std::filesystem::rename(folder, folder.string() + ".moved");
              std::filesystem::create_directory(folder);
-         }},
+         },
+         true},
         {"folder moved, and the next copy makes it",
-         [](const Path& folder) { std::filesystem::rename(folder, folder.string() + ".moved"); }},
+         [](const Path& folder) { std::filesystem::rename(folder, folder.string() + ".moved"); }, true},
+        {"folder moved, where folders can't be locked",
+         [](const Path& folder) { std::filesystem::rename(folder, folder.string() + ".moved"); }, false},
     };
-    for (const auto& [what, make] : changes) {
+    for (const auto& [what, make, foldersLock] : changes) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(home.path());
         std::filesystem::create_directories(home.path());
+        disk->foldersLock = foldersLock;
         const auto first = start();
         ASSERT_TRUE(first->files->save(TABLE, "first"));
 
@@ -110,6 +123,63 @@ TEST_F(SaveFolderGuard, WhateverIsDoneToTheFolderTheCopyThatLostItSavesNothingOv
         EXPECT_EQ(readSaved("Condition.csv"), "<none>");
         EXPECT_TRUE(next->files->save(TABLE, "next, later"));
         EXPECT_EQ(next->failures, 0);
+    }
+}
+
+TEST_F(SaveFolderGuard, WhileTheFolderIsLockedNothingDoneToTheLockFileLetsTheNextCopyIn) {
+    const Path lock = lockFile();
+    const Path kept = folder / "kept.lock";
+    struct Change {
+        const char* what;
+        /// Before the next copy starts, and after it is refused.
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    const Change changes[] = {
+        {"deleted", [&] { std::filesystem::remove(lock); }, [] {}},
+        {"deleted, and deleted again after the next copy", [&] { std::filesystem::remove(lock); },
+         [&] { std::filesystem::remove(lock); }},
+        {"replaced",
+         [&] {
+             std::ofstream(kept) << "";
+             std::filesystem::rename(kept, lock);
+         },
+         [] {}},
+        {"moved away and back", [&] { std::filesystem::rename(lock, kept); },
+         [&] { std::filesystem::rename(kept, lock); }},
+        {"kept as a hard link and put back",
+         [&] {
+             std::filesystem::create_hard_link(lock, kept);
+             std::filesystem::remove(lock);
+         },
+         [&] {
+             std::filesystem::remove(lock);
+             std::filesystem::rename(kept, lock);
+         }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(lock);
+             std::filesystem::create_directory(lock);
+         },
+         [] {}},
+    };
+    for (const auto& [what, before, after] : changes) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder);
+        const auto first = start();
+        ASSERT_TRUE(first->files->save(TABLE, "first"));
+
+        before();
+        EXPECT_EQ(SaveFolderLock::take(folder, disk), nullptr);
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("is in use by another copy of the game")));
+        after();
+        EXPECT_TRUE(first->files->save(TABLE, "first, later"));
+        EXPECT_TRUE(first->files->saveTogether({{TABLE, "first, last"}, {"Condition.csv", "first"}}));
+        EXPECT_EQ(first->failures, 0);
+        EXPECT_EQ(readSaved(TABLE), "first, last");
+        log.takeErrors();
+        EXPECT_EQ(SaveFolderLock::take(folder, disk), nullptr) << "the copy that plays let go of its folder";
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("is in use by another copy of the game")));
     }
 }
 
@@ -187,6 +257,8 @@ TEST_F(SaveFolderGuard, WhatIsPlantedAtTheLockFileIsKeptAsideAndAFreshOneLocked)
 TEST_F(SaveFolderGuard, CopyPlayingWithoutALockSavesNothingEvenOnceTheFolderIsWritable) {
     std::filesystem::create_directories(folder);
     disk->readOnly = true;
+    // Where the folder itself is locked, the second copy is kept off it.
+    disk->foldersLock = false;
     const auto first = start();
     const auto second = start();
     EXPECT_THAT(log.takeErrors(),
@@ -210,11 +282,15 @@ TEST_F(SaveFolderGuard, ReadOnlyFolderWithALockFileIsStillOneCopysAtATime) {
     std::filesystem::create_directories(folder);
     std::ofstream(lockFile()) << "";
     disk->readOnly = true;
-    const auto first = SaveFolderLock::take(folder, disk);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isHeld());
-    EXPECT_EQ(SaveFolderLock::take(folder, disk), nullptr);
-    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("in use by another copy")));
+    for (const bool foldersLock : {true, false}) {
+        SCOPED_TRACE(foldersLock ? "folders can be locked" : "folders can't be locked");
+        disk->foldersLock = foldersLock;
+        const auto first = SaveFolderLock::take(folder, disk);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isHeld());
+        EXPECT_EQ(SaveFolderLock::take(folder, disk), nullptr);
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("in use by another copy")));
+    }
 }
 
 TEST(UserDataDirectory, IsUnderAnAbsoluteDataHomeOrHomeAndNowhereElse) {

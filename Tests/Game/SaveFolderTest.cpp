@@ -166,6 +166,10 @@ public:
         note("openToLock", path);
         return FileSystem::openToLock(path, mayMake);
     }
+    int openFolder(const Path& path) override {
+        note("openFolder", path);
+        return FileSystem::openFolder(path);
+    }
 
     std::vector<std::string> done;
     std::shared_ptr<engine::SaveFolderLock> otherCopy;
@@ -202,7 +206,7 @@ TEST(PlayingInAWindow, NothingInTheSaveFolderIsReadBeforeItIsLockedWhetherOrNotI
 
         EXPECT_FALSE(playInWindow(platform));
         ASSERT_NE(disk->otherCopy, nullptr);
-        EXPECT_THAT(disk->done, testing::ElementsAre("makeDirectories saves", "openToLock playing.lock"));
+        EXPECT_THAT(disk->done, testing::ElementsAre("makeDirectories saves", "openFolder saves"));
         EXPECT_THAT(log.takeErrors(), testing::ElementsAre(HasSubstr("is in use by another copy of the game")));
     }
     if (driverBefore) {
