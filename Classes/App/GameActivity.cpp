@@ -33,6 +33,11 @@ jni::Boolean Java_org_windmere_GameActivity_isJapan(jni::Environment*, jni::Obje
 
 jni::Boolean Java_org_windmere_GameActivity_play(jni::Environment* java, jni::Object, jni::Object folder) {
     Platform platform = playersPlatform(std::make_shared<jni::JniBridge>());
-    if (folder) platform.writableDirectory = jni::toUtf8(java, folder);
+    if (folder) {
+        platform.writableDirectory = jni::toUtf8(java, folder);
+    } else if (platform.writableDirectory.empty()) {
+        reportNoDataFolder("give one as the SAVE-DIR argument");
+        return false;
+    }
     return playInWindow(std::move(platform));
 }

@@ -21,6 +21,11 @@ Platform playersPlatform(std::shared_ptr<JavaBridge> java) {
             .java = std::move(java)};
 }
 
+void reportNoDataFolder(const char* howToGiveOne) {
+    logError("there is no folder to keep progress in: neither XDG_DATA_HOME nor HOME is an absolute path; %s",
+             howToGiveOne);
+}
+
 bool playInWindow(Platform platform, const std::filesystem::path& frameLog) {
     // Nothing in the folder is read before the lock is held. A folder that is not there yet is made once the window
     // is open, so that a game that can't open one leaves none behind.

@@ -25,9 +25,7 @@ int play(int argc, char** argv) {
 
     setLogSink(terminalLog(verbose));
     if (platform.writableDirectory.empty() && saveDirectory->count() == 0) {
-        logError(
-            "there is no folder to keep progress in: neither XDG_DATA_HOME nor HOME is an absolute path; give "
-            "one with --save-dir DIR");
+        reportNoDataFolder("give one with --save-dir DIR");
         return EXIT_FAILURE;
     }
     return playInWindow(std::move(platform), frameLog) ? EXIT_SUCCESS : EXIT_FAILURE;

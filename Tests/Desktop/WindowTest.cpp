@@ -411,6 +411,7 @@ TEST(DesktopProgram, EveryProgramRefusesAnEmptySaveFolderOrAHomeThatIsNoFolderAn
     };
 #ifdef JAVA_HOST
     runs.push_back({{JAVA_PROGRAM, "-jar", JAVA_HOST, ""}, {}, EMPTY_NAME});
+    runs.push_back({{JAVA_PROGRAM, "-jar", JAVA_HOST}, {{"HOME", "someone"}}, NO_HOME});
 #endif
     // Somebody else's files, where a game that took an empty name for the current folder would play.
     const std::filesystem::path here = home.path() / "here";
