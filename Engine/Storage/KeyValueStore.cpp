@@ -32,10 +32,11 @@ bool isSmall(const nlohmann::json& value) {
 }
 
 std::string describe(const nlohmann::json& value) {
-    const std::string longOne = std::string("a long ") + value.type_name();
-    if (!isSmall(value)) return longOne;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return text.size() <= 40 ? text : longOne;
+    if (isSmall(value)) {
+        std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (text.size() <= 40) return text;
+    }
+    return std::string("a long ") + value.type_name();
 }
 
 /// None for a file that is not a JSON object at all; of one that is, every key, whatever it holds.
