@@ -31,7 +31,9 @@ namespace {
 FileSystem::Facts factsOf(const struct stat& status) {
     return {.regular = S_ISREG(status.st_mode),
             .link = S_ISLNK(status.st_mode),
-            .size = static_cast<std::uintmax_t>(status.st_size)};
+            .size = static_cast<std::uintmax_t>(status.st_size),
+            .device = status.st_dev,
+            .inode = status.st_ino};
 }
 
 }  // namespace
@@ -106,27 +108,6 @@ bool FileSystem::syncDirectory(const Path& path) {
 
 bool FileSystem::remove(const Path& path) {
     return ::unlink(path.c_str()) == 0;
-}
-
-namespace {
-
-FileSystem::Identity identityOf(const struct stat& status) {
-    return {.device = status.st_dev, .inode = status.st_ino, .regular = S_ISREG(status.st_mode)};
-}
-
-}  // namespace
-
-std::optional<FileSystem::Identity> FileSystem::identify(const Path& path, Links links) {
-    struct stat status {};
-    const int result = links == Links::FOLLOW ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
-    if (result != 0) return std::nullopt;
-    return identityOf(status);
-}
-
-std::optional<FileSystem::Identity> FileSystem::identify(int descriptor) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return std::nullopt;
-    return identityOf(status);
 }
 
 int FileSystem::openToLock(const Path& path, bool mayMake) {

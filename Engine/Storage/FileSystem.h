@@ -21,6 +21,11 @@ public:
         /// Only where a link is not followed.
         bool link = false;
         std::uintmax_t size = 0;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+
+        /// Whether both are of one file, whatever has been done to its name or its bytes meanwhile.
+        bool isSameFileAs(const Facts& other) const { return device == other.device && inode == other.inode; }
     };
 
     virtual ~FileSystem() = default;
@@ -51,16 +56,6 @@ public:
     virtual bool syncDirectory(const Path& path);
     virtual bool remove(const Path& path);
 
-    /// Which file a name or a descriptor leads to: two that lead to the same one have the same identity.
-    struct Identity {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        bool regular = false;
-        bool operator==(const Identity&) const = default;
-    };
-    enum class Links { FOLLOW, NOT_FOLLOWED };
-    virtual std::optional<Identity> identify(const Path& path, Links links);
-    virtual std::optional<Identity> identify(int descriptor);
     /// A file to hold a lock on, made if `mayMake` and it is not there: never reached through a link, and never waited
     /// for, as opening a FIFO would. Writable only where it may be made.
     virtual int openToLock(const Path& path, bool mayMake);

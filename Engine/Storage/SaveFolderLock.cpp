@@ -22,6 +22,10 @@ std::string describeUnopenable(int reason) {
     }
 }
 
+bool isSameFile(const std::optional<FileSystem::Facts>& found, const FileSystem::Facts& known) {
+    return found && found->isSameFileAs(known);
+}
+
 }  // namespace
 
 std::shared_ptr<SaveFolderLock> SaveFolderLock::take(const Path& folder, std::shared_ptr<FileSystem> disk) {
@@ -54,11 +58,11 @@ SaveFolderLock::~SaveFolderLock() {
 bool SaveFolderLock::isHeld() {
     if (refusal == 0) {
         const Path path = folder / FILE_NAME;
-        const auto file = disk->identify(path, FileSystem::Links::NOT_FOLLOWED);
+        const auto file = disk->inspectEntry(path);
         const bool gone = !file && errno == ENOENT;
-        if (disk->identify(folder, FileSystem::Links::FOLLOW) != folderIdentity) {
+        if (!isSameFile(disk->inspect(folder), lockedFolder)) {
             lose("the folder at its name is not the one that was locked");
-        } else if (file == fileIdentity) {
+        } else if (isSameFile(file, lockedFile)) {
             return true;
         } else if (!gone && folderDescriptor < 0) {
             // Another copy may have been and gone behind the file that is there now.
@@ -90,7 +94,7 @@ SaveFolderLock::Outcome SaveFolderLock::lockFolder() {
 }
 
 SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
-    const auto folderNow = disk->identify(folder, FileSystem::Links::FOLLOW);
+    const auto folderNow = disk->inspect(folder);
     if (!folderNow) return Outcome::FAILED;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const int file = openFile();
@@ -98,8 +102,8 @@ SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
             if (!mayKeepAside || !keepAsideUnopenable(errno)) return Outcome::FAILED;
             continue;
         }
-        const auto identity = disk->identify(file);
-        if (!identity || !identity->regular) {
+        const auto opened = disk->inspectOpened(file);
+        if (!opened || !opened->regular) {
             disk->close(file);
             errno = EEXIST;
             if (!mayKeepAside || !keepAside("it is not a plain file")) return Outcome::FAILED;
@@ -112,14 +116,14 @@ SaveFolderLock::Outcome SaveFolderLock::lockFile(bool mayKeepAside) {
             return reason == EWOULDBLOCK ? Outcome::IN_USE : Outcome::FAILED;
         }
         // Another copy may have put a file of its own at the name meanwhile, and locked that.
-        if (disk->identify(folder / FILE_NAME, FileSystem::Links::NOT_FOLLOWED) != identity) {
+        if (!isSameFile(disk->inspectEntry(folder / FILE_NAME), *opened)) {
             disk->close(file);
             continue;
         }
         if (descriptor >= 0) disk->close(descriptor);
         descriptor = file;
-        fileIdentity = *identity;
-        folderIdentity = *folderNow;
+        lockedFile = *opened;
+        lockedFolder = *folderNow;
         return Outcome::LOCKED;
     }
     errno = EBUSY;
@@ -140,7 +144,7 @@ int SaveFolderLock::openFile() {
 
 bool SaveFolderLock::keepAsideUnopenable(int reason) {
     // Where there is nothing to keep aside, the folder is what stands in the way.
-    if (!disk->identify(folder / FILE_NAME, FileSystem::Links::NOT_FOLLOWED)) {
+    if (!disk->inspectEntry(folder / FILE_NAME)) {
         errno = reason;
         return false;
     }

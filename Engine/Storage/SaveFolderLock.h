@@ -49,8 +49,9 @@ private:
 
     std::shared_ptr<FileSystem> disk;
     Path folder;
-    FileSystem::Identity folderIdentity;
-    FileSystem::Identity fileIdentity;
+    /// Of the folder and the lock file, as they were when they were locked.
+    FileSystem::Facts lockedFolder;
+    FileSystem::Facts lockedFile;
     int descriptor = -1;
     int folderDescriptor = -1;
     /// Why nothing may be saved, once that is so.
