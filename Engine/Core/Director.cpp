@@ -8,12 +8,6 @@
 namespace engine {
 namespace {
 
-/// Given before the settings are read, which the store may mend by saving them at once.
-FileUtils& guarded(FileUtils& files, std::shared_ptr<SaveFolderLock> lock) {
-    files.setGuard(std::move(lock));
-    return files;
-}
-
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float LONGEST_TICK = 0.1f;
 
@@ -31,8 +25,8 @@ Director& director() {
 Director::Director(Platform platform, std::unique_ptr<Application> application)
     : outside(std::move(platform)),
       app(std::move(application)),
-      fileUtils(*outside.files, outside.resourceDirectory, outside.writableDirectory),
-      keyValueStore(guarded(fileUtils, outside.saveFolderLock), app ? app->settingsRules() : KeyValueStore::Rules{}),
+      fileUtils(*outside.files, outside.resourceDirectory, outside.writableDirectory, outside.saveFolderLock),
+      keyValueStore(fileUtils, app ? app->settingsRules() : KeyValueStore::Rules{}),
       textureCache(fileUtils),
       fontCache(fileUtils),
       audioEngine(fileUtils, *outside.audio),

@@ -32,11 +32,13 @@ void addToList(std::string& list, const std::string& name) {
 
 }  // namespace
 
-FileUtils::FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory)
+FileUtils::FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory,
+                     std::shared_ptr<SaveFolderLock> guard)
     : disk(disk),
       resourceDirectory(std::move(resourceDirectory)),
       writableDirectory(std::move(writableDirectory)),
-      searchPaths{this->resourceDirectory} {
+      searchPaths{this->resourceDirectory},
+      guard(std::move(guard)) {
     if (const auto list = readSaved(REPLACEMENT_LIST)) {
         logDebug("finishing the replacement of saved files that the last run began");
         std::vector<std::string> names;

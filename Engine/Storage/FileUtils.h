@@ -17,7 +17,9 @@ class FileUtils {
 public:
     using Path = std::filesystem::path;
 
-    FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory);
+    /// With a `guard`, saves only while the lock holds the writable directory; without one, as in tests, always.
+    FileUtils(FileSystem& disk, Path resourceDirectory, Path writableDirectory,
+              std::shared_ptr<SaveFolderLock> guard = nullptr);
 
     /// Adds a folder, relative to the resource directory, after those already there.
     void addSearchPath(const Path& folder);
@@ -53,8 +55,6 @@ public:
     /// Keeps a saved file that can't be used as NAME.damaged, where an older one moves on to NAME.damaged.2 or the
     /// next free number, and says so. One that can't be kept aside is not saved over until it can be.
     void setAsideDamaged(const std::string& name, const std::string& problem);
-    /// From now on saves only while the lock holds the folder; without one, as in tests, always.
-    void setGuard(std::shared_ptr<SaveFolderLock> lock) { guard = std::move(lock); }
     /// Keeps the file NAME of the folder as NAME.damaged, as `setAsideDamaged` does. The name it is kept under, if it
     /// could be kept; `note` tells of an older one that moved on.
     static std::optional<std::string> keepAside(FileSystem& disk, const Path& writableDirectory,

@@ -60,8 +60,7 @@ protected:
     std::unique_ptr<Copy> start() {
         auto copy = std::make_unique<Copy>();
         copy->lock = SaveFolderLock::take(folder, disk);
-        copy->files = std::make_unique<FileUtils>(*disk, resources.path(), folder);
-        copy->files->setGuard(copy->lock);
+        copy->files = std::make_unique<FileUtils>(*disk, resources.path(), folder, copy->lock);
         copy->files->setSaveFailureHandler([raw = copy.get()] { ++raw->failures; });
         return copy;
     }
