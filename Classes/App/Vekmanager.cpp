@@ -1,8 +1,10 @@
 #include "Classes/App/Vekmanager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
+#include "Classes/Common/Common.h"
 #include "Classes/Manager/ProgressManager.h"
 
 namespace {
@@ -67,13 +69,14 @@ void Vekmanager::JavaCallBack(int code) {
 
 int Vekmanager::getcd() {
     const long since = director().store().getInt("CD");
-    state.elapsedSeconds = since == 0 ? DEFAULT_ELAPSED_SECONDS : static_cast<int>(std::max(getNowTime() - since, 0L));
+    state.elapsedSeconds =
+        since == 0 ? DEFAULT_ELAPSED_SECONDS : static_cast<int>(std::clamp(getNowTime() - since, 0L, long{INT_MAX}));
     return state.elapsedSeconds;
 }
 
 int Vekmanager::getGameTime() {
     const int count = director().store().getInt("GameTime");
-    director().store().set("GameTime", count + 1);
+    director().store().set("GameTime", Tarn::Common::countUp(count));
     return count;
 }
 

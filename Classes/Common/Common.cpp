@@ -48,6 +48,10 @@ int round(int value) {
     return static_cast<int>(std::clamp<long long>(tens * 10, INT_MIN, INT_MAX));
 }
 
+int countUp(int count) {
+    return count < INT_MAX ? count + 1 : count;
+}
+
 engine::Rect rectAdd(const engine::Rect& rect, engine::Vec2 offset) {
     return {rect.origin + offset, rect.size};
 }

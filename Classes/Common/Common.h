@@ -39,6 +39,9 @@ bool isEmptyString(const std::string& text);
 
 /// To the nearest ten, halves upward.
 int round(int value);
+/// One more, held at the largest `int` rather than wrapped round, so that a saved counter never breaks its own range
+/// however long the game is played.
+int countUp(int count);
 engine::Rect rectAdd(const engine::Rect& rect, engine::Vec2 offset);
 
 }  // namespace Tarn::Common

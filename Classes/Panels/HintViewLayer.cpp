@@ -41,7 +41,7 @@ HintViewLayer::~HintViewLayer() {
 
 bool HintViewLayer::init(const Hint* hint) {
     if (!BaseLayer::init(Color::BLACK)) return false;
-    DataManager::getInstance()->saveHintCount(DataManager::getInstance()->getHintCount() + 1);
+    DataManager::getInstance()->saveHintCount(Tarn::Common::countUp(DataManager::getInstance()->getHintCount()));
     SoundManager::getInstance()->resumptionMusci();
     // The reward for a video may arrive after the player has left for another screen.
     if (GameScene* screen = GameScene::current()) screen->setVisibleAds(/*onHeader=*/false, /*onFooter=*/false);

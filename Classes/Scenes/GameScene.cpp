@@ -1,5 +1,9 @@
 #include "Classes/Scenes/GameScene.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "Classes/Common/Common.h"
 #include "Classes/Manager/CsvManager.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/MemoManager.h"
@@ -174,7 +178,9 @@ void GameScene::setVisibleAds(bool onHeader, bool onFooter) {
 }
 
 void GameScene::save() {
-    DataManager::getInstance()->saveTimeAndTouchCount(static_cast<int>(playTime), tapCount);
+    // Held at the top of what the settings keep, as the tap count is.
+    const double seconds = std::min(playTime, static_cast<double>(std::numeric_limits<int>::max()));
+    DataManager::getInstance()->saveTimeAndTouchCount(static_cast<int>(seconds), tapCount);
 }
 
 void GameScene::resetCounters() {
@@ -212,7 +218,7 @@ void GameScene::touch(Vec2 location) {
     getTopLayer()->touch(location);
     swipeStart = location;
     const GameManager* game = GameManager::getInstance();
-    if (!game->isMenuLayer() && !game->isTutorialLayer()) ++tapCount;
+    if (!game->isMenuLayer() && !game->isTutorialLayer()) tapCount = Tarn::Common::countUp(tapCount);
 }
 
 void GameScene::touchMoved(Vec2 location) {

@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include "Classes/App/Vekmanager.h"
 #include "Classes/Manager/DataManager.h"
+#include "Classes/Manager/ProgressManager.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -30,6 +34,30 @@ TEST_F(Lifecycle, BackgroundInTheGameSavesPlayTimeAlsoUnderThePanels) {
     EXPECT_TRUE(director().isAnimating());
     play("wait 2; background");
     EXPECT_GE(DataManager::getInstance()->getTime(), 5);
+}
+
+TEST_F(Lifecycle, CountersThatReachTheTopOfTheirRangeStayThereAndAreReadBack) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    writeSaved(KeyValueStore::FILE_NAME,
+               R"({"initialSetting": true, "time": 2147483646, "touch": 2147483647, "hint": 2147483647,
+                   "GameTime": 2147483647})");
+    restart();
+    enterRoom();
+    play("wait 3; tap 320 600; tap 320 600");
+    ProgressManager::getInstance()->provideIncentive();
+    play("wait 0.1; tap HintViewLayer/hintTexture/close; wait 1");
+    EXPECT_EQ(Vekmanager::getInstance()->getGameTime(), TOP);
+    play("background");
+    for (const char* key : {DataManager::TIME, DataManager::TOUCH_COUNT, DataManager::HINT, "GameTime"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(nlohmann::json::parse(readSaved(KeyValueStore::FILE_NAME)).value(key, 0), TOP);
+    }
+    // A wrapped value would be refused here, and the play time lost with it.
+    restart();
+    play("wait 0.1");
+    EXPECT_EQ(DataManager::getInstance()->getTime(), TOP);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), TOP);
+    EXPECT_EQ(DataManager::getInstance()->getHintCount(), TOP);
 }
 
 TEST(SearchPaths, EarlierFolderWinsAndTheResourceFolderComesFirst) {
