@@ -115,6 +115,8 @@ TEST_F(PublisherBridge, TimeSinceTheStoredMomentIsNeverNegative) {
     director().store().set("CD", now - 100);
     EXPECT_EQ(bridge.getcd(), 100);
     EXPECT_EQ(bridge.getState().elapsedSeconds, 100);
+    director().store().set("CD", std::numeric_limits<int>::min());
+    EXPECT_EQ(bridge.getcd(), std::numeric_limits<int>::max()) << "held at the top rather than wrapped round";
 }
 
 TEST_F(PublisherBridge, StartingReadsTheStoredMoment) {
