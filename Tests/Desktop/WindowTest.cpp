@@ -17,6 +17,7 @@
 
 #include "Classes/Data/ConditionType.h"
 #include "Engine/Storage/SaveFolderLock.h"
+#include "Tests/Desktop/BriefClients.h"
 #include "Tests/Desktop/WindowManager.h"
 #include "Tools/ScriptPlayer/Player.h"
 #include "Tools/ScriptPlayer/Screen.h"
@@ -135,10 +136,13 @@ public:
     VirtualDisplay() {
         int pipe[2];
         if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
-                                                                    "-screen", "0", DISPLAY_SIZE, "-nolisten", "tcp"},
-                                           Environment{{"LD_PRELOAD", ""}}, folder.path(), folder.path() / "xvfb.log",
-                                           "/dev/null", pipe[1]);
+        // Left to itself, the server starts afresh whenever its last client leaves, and cuts off a client that came in
+        // that moment before greeting it: a game starting as the xdotool before it leaves finds no display. A desktop's
+        // server never gets there, since its window manager stays connected.
+        server = std::make_unique<Process>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", DISPLAY_SIZE,
+                                     "-nolisten", "tcp", "-noreset"},
+            Environment{{"LD_PRELOAD", ""}}, folder.path(), folder.path() / "xvfb.log", "/dev/null", pipe[1]);
         ::close(pipe[1]);
         std::string number;
         for (char digit; read(pipe[0], &digit, 1) == 1 && digit != '\n';) number += digit;
@@ -489,6 +493,13 @@ TEST(DesktopProgram, SecondCopyOnASaveFolderEndsHavingWrittenNothingUntilTheFirs
     EXPECT_EQ(readFile(saves / "Item.csv"), "new");
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST(DesktopVirtualDisplay, LetsInAClientThatComesTheMomentTheLastOneHasGone) {
+    // As when a game starts just as the xdotool that looked for the window before it leaves, many times over: on a
+    // server that nobody else stays connected to, each one that leaves is the last.
+    const VirtualDisplay display;
+    EXPECT_EQ(briefClientsTurnedAway(display.getName(), 500), 0);
 }
 
 }  // namespace
