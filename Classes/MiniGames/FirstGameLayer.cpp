@@ -113,8 +113,7 @@ void FirstGameLayer::reset() {
     message->run(repeatForever(sequence(fadeIn(1), fadeOut(1))));
     launched = false;
     slowTime = 0;
-    stillTime = 0;
-    restingPlace = BALL_START;
+    rest = {BALL_START};
 }
 
 void FirstGameLayer::touch(Vec2 location) {
@@ -163,13 +162,18 @@ void FirstGameLayer::update(float delta) {
     slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
     // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall, so
     // only where the ball goes shows that it is stuck.
-    if ((position - restingPlace).length() > STILL) {
-        restingPlace = position;
-        stillTime = 0;
+    const float restTime = rest.last(position, STILL, delta);
+    if (slowTime > 1 || restTime > 1) reset();
+}
+
+float FirstGameLayer::Stay::last(Vec2 place, float reach, float delta) {
+    if ((place - anchor).length() > reach) {
+        anchor = place;
+        time = 0;
     } else {
-        stillTime += delta;
+        time += delta;
     }
-    if (slowTime > 1 || stillTime > 1) reset();
+    return time;
 }
 
 void FirstGameLayer::onContactBegin(const PhysicsContact& contact) {

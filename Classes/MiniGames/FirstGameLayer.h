@@ -29,6 +29,15 @@ public:
     void moveField(float /*delta*/) {}
 
 private:
+    /// Where something last came to, and for how long it has stayed within a reach of there since.
+    struct Stay {
+        Vec2 anchor;
+        float time = 0;
+        /// Counts the time while `place` stays within `reach` of the anchor, and starts again from `place` once it
+        /// leaves; returns the time counted.
+        float last(Vec2 place, float reach, float delta);
+    };
+
     void setupObejct(Node* node, PhysicsMasks masks) const;
     PhysicsShape shapeFor(const Node& node, unsigned category) const;
     void startAnimation() override;
@@ -50,9 +59,7 @@ private:
     int stage = 0;
     /// For how long the ball has been crawling.
     float slowTime = 0;
-    /// Where the ball last came to, after going some way, and for how long it has stayed near there since.
-    Vec2 restingPlace;
-    float stillTime = 0;
+    Stay rest;
     bool launched = false;
     bool cleared = false;
 };
