@@ -32,9 +32,22 @@ constexpr float SERVE_SIDEWAYS = 100;
 constexpr float CRAWL = 50;
 /// A ball that stays this close to one place for a second is stuck, whatever velocity it reads.
 constexpr float STILL = 20;
+/// A ball that keeps within a column this wide, narrower than the ball, goes up and down on one line: it rides a wall
+/// between the tub and the paddle's tip, or bounces between the paddle's peak and the tub's flat bottom. A narrower
+/// column lets through a ball that wobbles a little on such a line; a wider one takes in balls in play.
+constexpr float COLUMN_WIDTH = 20;
+/// Longer than a trip straight up to the enemy and back down to the paddle, which takes under 3 s, and than any stay in
+/// such a column of a ball in play that later found its own way out, all under 4 s; no ball that stayed longer was
+/// seen to come out.
+constexpr float COLUMN_TIME = 5;
 constexpr float BLOCK_BOOST = 1.2f;
 /// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
 constexpr float LEAST_OFF_BLOCK = 200;
+
+/// How far across the field a place lies, with its height left out.
+constexpr Vec2 sideways(Vec2 place) {
+    return {place.x, 0};
+}
 
 }  // namespace
 
@@ -114,6 +127,7 @@ void FirstGameLayer::reset() {
     launched = false;
     slowTime = 0;
     rest = {BALL_START};
+    column = {sideways(BALL_START)};
 }
 
 void FirstGameLayer::touch(Vec2 location) {
@@ -160,10 +174,11 @@ void FirstGameLayer::update(float delta) {
     if (position.y > GOAL_Y) return stage == LAST_STAGE ? clearAnimation() : powerUp();
     const Vec2 velocity = ball->getPhysicsBody()->getVelocity();
     slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
-    // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall, so
-    // only where the ball goes shows that it is stuck.
+    // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall or
+    // going up and down on one line, so only where the ball goes shows that it is stuck.
     const float restTime = rest.last(position, STILL, delta);
-    if (slowTime > 1 || restTime > 1) reset();
+    const float columnTime = column.last(sideways(position), COLUMN_WIDTH / 2, delta);
+    if (slowTime > 1 || restTime > 1 || columnTime > COLUMN_TIME) reset();
 }
 
 float FirstGameLayer::Stay::last(Vec2 place, float reach, float delta) {

@@ -60,6 +60,8 @@ private:
     /// For how long the ball has been crawling.
     float slowTime = 0;
     Stay rest;
+    /// Only the ball's x goes into it: a ball that goes up and down in one narrow column gets nowhere either.
+    Stay column;
     bool launched = false;
     bool cleared = false;
 };
