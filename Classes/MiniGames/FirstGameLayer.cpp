@@ -44,11 +44,6 @@ constexpr float BLOCK_BOOST = 1.2f;
 /// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
 constexpr float LEAST_OFF_BLOCK = 200;
 
-/// How far across the field a place lies, with its height left out.
-constexpr Vec2 sideways(Vec2 place) {
-    return {place.x, 0};
-}
-
 }  // namespace
 
 const std::vector<Vec2> FirstGameLayer::CHALK_ERASER_1{{-91.5, -35.5}, {-91.5, 35.5}, {0, 55.5},     {91.5, 35.5},
@@ -126,8 +121,9 @@ void FirstGameLayer::reset() {
     message->run(repeatForever(sequence(fadeIn(1), fadeOut(1))));
     launched = false;
     slowTime = 0;
-    rest = {BALL_START};
-    column = {sideways(BALL_START)};
+    stillTime = 0;
+    restingPlace = BALL_START;
+    trail.clear();
 }
 
 void FirstGameLayer::touch(Vec2 location) {
@@ -176,18 +172,30 @@ void FirstGameLayer::update(float delta) {
     slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
     // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall or
     // going up and down on one line, so only where the ball goes shows that it is stuck.
-    const float restTime = rest.last(position, STILL, delta);
-    const float columnTime = column.last(sideways(position), COLUMN_WIDTH / 2, delta);
-    if (slowTime > 1 || restTime > 1 || columnTime > COLUMN_TIME) reset();
+    if ((position - restingPlace).length() > STILL) {
+        restingPlace = position;
+        stillTime = 0;
+    } else {
+        stillTime += delta;
+    }
+    if (slowTime > 1 || stillTime > 1 || timeInOneColumn(position.x, delta) > COLUMN_TIME) reset();
 }
 
-float FirstGameLayer::Stay::last(Vec2 place, float reach, float delta) {
-    if ((place - anchor).length() > reach) {
-        anchor = place;
-        time = 0;
-    } else {
-        time += delta;
+float FirstGameLayer::timeInOneColumn(float x, float delta) {
+    trail.push_front({x, delta});
+    float least = x;
+    float most = x;
+    float time = 0;
+    auto track = trail.begin();
+    for (; track != trail.end() && time <= COLUMN_TIME; ++track) {
+        least = std::min(least, track->x);
+        most = std::max(most, track->x);
+        if (most - least > COLUMN_WIDTH) break;
+        time += track->delta;
     }
+    // A later stay in one column takes in every frame from here to the one that broke this stay, so that one and
+    // those before it can never count again.
+    trail.erase(track, trail.end());
     return time;
 }
 
