@@ -32,14 +32,14 @@ constexpr float SERVE_SIDEWAYS = 100;
 constexpr float CRAWL = 50;
 /// A ball that stays this close to one place for a second is stuck, whatever velocity it reads.
 constexpr float STILL = 20;
-/// A ball that keeps within a column this wide, narrower than the ball, goes up and down on one line: it rides a wall
-/// between the tub and the paddle's tip, or bounces between the paddle's peak and the tub's flat bottom. A narrower
-/// column lets through a ball that wobbles a little on such a line; a wider one takes in balls in play.
-constexpr float COLUMN_WIDTH = 20;
-/// Longer than a trip straight up to the enemy and back down to the paddle, which takes under 3 s, and than any stay in
-/// such a column of a ball in play that later found its own way out, all under 4 s; no ball that stayed longer was
-/// seen to come out.
-constexpr float COLUMN_TIME = 5;
+/// A ball whose x keeps within a span this narrow goes up and down on one line: it rides a wall between the tub and the
+/// paddle's tip, or bounces between the paddle's peak and the tub's flat bottom, swaying 7 points across. The wider
+/// the span, the longer a ball in play can keep within it before it wanders out: up to 5 s within 10 points, but 7.5 s
+/// within 20.
+constexpr float COLUMN_WIDTH = 10;
+/// Well past the longest that a ball in play was seen to keep within COLUMN_WIDTH and then find its own way out, 5 s,
+/// when it crept along under the tub's flat bottom above a paddle that followed it a few frames late.
+constexpr float COLUMN_TIME = 7;
 constexpr float BLOCK_BOOST = 1.2f;
 /// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
 constexpr float LEAST_OFF_BLOCK = 200;

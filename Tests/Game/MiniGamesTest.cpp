@@ -353,7 +353,7 @@ TEST_P(BallOnOneLine, IsPutBackWithinAFewSecondsAndTheStageCanStillBeCleared) {
     const Vec2 start = putOnTheLine(ride.wall);
     const double began = director().getTime();
     while (!isPutBack() && std::abs(ball().getPosition().x - start.x) < OFF_THE_LINE) {
-        ASSERT_LT(secondsSince(began), 6) << "still going up and down at x " << ball().getPosition().x;
+        ASSERT_LT(secondsSince(began), 8) << "still going up and down at x " << ball().getPosition().x;
         playOn(ride, secondsSince(began));
         player->step();
     }
