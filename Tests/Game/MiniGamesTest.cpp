@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "Classes/Manager/SoundManager.h"
 #include "Classes/MiniGames/GameLayer.h"
 #include "Classes/Scenes/GameScene.h"
@@ -396,6 +398,49 @@ TEST_F(BallOnOneLine, SentStraightUpOnceAndThenAsideIsNotPutBack) {
         ASSERT_FALSE(isPutBack()) << "after " << secondsSince(began) << " s";
     }
     lift();
+}
+
+TEST_F(BallOnOneLine, ReachedByCreepingUnderAPaddleALittleLateIsPutBackWithinTenSeconds) {
+    serve(Side::LEFT);
+    // A hand that trails the ball by a few frames strikes it a little off the paddle's peak, less each time, so that it
+    // sways across less and less until it goes up and down on one line.
+    constexpr std::size_t LATE = 4;
+    std::deque<float> seen;
+    // Wider than the sway of any line that the ball goes up and down on.
+    constexpr float SWAY = 20;
+    // When and where across the ball has been since it was last served.
+    std::vector<std::pair<double, float>> path;
+    double longest = 0;
+    int takenOffALine = 0;
+    for (double played = 0; played < 60 && !isSeen(node("FirstGameLayer/clear")); played += Player::FRAME) {
+        const Vec2 place = ball().getPosition();
+        const bool wasInPlay = !isPutBack();
+        seen.push_back(place.x);
+        if (seen.size() > LATE) seen.pop_front();
+        // Under where the ball was LATE frames ago.
+        holdPaddleBeside(seen.front() - place.x);
+        player->step();
+        if (isPutBack()) {
+            // Put back from above the paddle's line, not dropped past it.
+            takenOffALine += wasInPlay && place.y > 50;
+            path.clear();
+            continue;
+        }
+        path.emplace_back(director().getTime(), ball().getPosition().x);
+        float least = path.back().second;
+        float most = least;
+        double since = path.back().first;
+        for (auto earlier = path.rbegin(); earlier != path.rend(); ++earlier) {
+            least = std::min(least, earlier->second);
+            most = std::max(most, earlier->second);
+            if (most - least > SWAY) break;
+            since = earlier->first;
+        }
+        longest = std::max(longest, path.back().first - since);
+        ASSERT_LT(longest, 10) << "still going up and down at x " << ball().getPosition().x;
+    }
+    lift();
+    EXPECT_GT(takenOffALine, 0) << "the ball never settled on a line";
 }
 
 TEST_F(MiniGames, BallCrossingFlatBetweenTheWallsIsSentOffTheirLine) {
