@@ -32,6 +32,14 @@ constexpr float SERVE_SIDEWAYS = 100;
 constexpr float CRAWL = 50;
 /// A ball that stays this close to one place for a second is stuck, whatever velocity it reads.
 constexpr float STILL = 20;
+/// A ball whose x keeps within a span this narrow goes up and down on one line: it rides a wall between the tub and the
+/// paddle's tip, or bounces between the paddle's peak and the tub's flat bottom, swaying 7 points across. The wider
+/// the span, the longer a ball in play can keep within it before it wanders out: up to 5 s within 10 points, but 7.5 s
+/// within 20.
+constexpr float COLUMN_WIDTH = 10;
+/// Well past the longest that a ball in play was seen to keep within COLUMN_WIDTH and then find its own way out, 5 s,
+/// when it crept along under the tub's flat bottom above a paddle that followed it a few frames late.
+constexpr float COLUMN_TIME = 7;
 constexpr float BLOCK_BOOST = 1.2f;
 /// The blocks' friction would otherwise flatten the ball's path, until it crossed from one to the other for ever.
 constexpr float LEAST_OFF_BLOCK = 200;
@@ -115,6 +123,7 @@ void FirstGameLayer::reset() {
     slowTime = 0;
     stillTime = 0;
     restingPlace = BALL_START;
+    trail.clear();
 }
 
 void FirstGameLayer::touch(Vec2 location) {
@@ -161,15 +170,33 @@ void FirstGameLayer::update(float delta) {
     if (position.y > GOAL_Y) return stage == LAST_STAGE ? clearAnimation() : powerUp();
     const Vec2 velocity = ball->getPhysicsBody()->getVelocity();
     slowTime = std::abs(velocity.x) < CRAWL && std::abs(velocity.y) < CRAWL ? slowTime + delta : 0;
-    // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall, so
-    // only where the ball goes shows that it is stuck.
+    // The contact rules write a brisk velocity back every frame, also to a ball wedged between the tub and a wall or
+    // going up and down on one line, so only where the ball goes shows that it is stuck.
     if ((position - restingPlace).length() > STILL) {
         restingPlace = position;
         stillTime = 0;
     } else {
         stillTime += delta;
     }
-    if (slowTime > 1 || stillTime > 1) reset();
+    if (slowTime > 1 || stillTime > 1 || timeInOneColumn(position.x, delta) > COLUMN_TIME) reset();
+}
+
+float FirstGameLayer::timeInOneColumn(float x, float delta) {
+    trail.push_front({x, delta});
+    float least = x;
+    float most = x;
+    float time = 0;
+    auto track = trail.begin();
+    for (; track != trail.end() && time <= COLUMN_TIME; ++track) {
+        least = std::min(least, track->x);
+        most = std::max(most, track->x);
+        if (most - least > COLUMN_WIDTH) break;
+        time += track->delta;
+    }
+    // A later stay in one column takes in every frame from here to the one that broke this stay, so that one and
+    // those before it can never count again.
+    trail.erase(track, trail.end());
+    return time;
 }
 
 void FirstGameLayer::onContactBegin(const PhysicsContact& contact) {

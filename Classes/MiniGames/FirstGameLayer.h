@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Classes/MiniGames/MiniGame.h"
 
 /// Pebble Drop, the paddle game. The player bats a ball up past an enemy three times, and the enemy grows each time.
@@ -29,6 +31,12 @@ public:
     void moveField(float /*delta*/) {}
 
 private:
+    /// Where the ball was across the field at the end of a frame, and how long that frame took.
+    struct Track {
+        float x;
+        float delta;
+    };
+
     void setupObejct(Node* node, PhysicsMasks masks) const;
     PhysicsShape shapeFor(const Node& node, unsigned category) const;
     void startAnimation() override;
@@ -42,6 +50,9 @@ private:
     void powerUp();
     void clearAnimation();
     bool steersPaddle(Vec2 location) const;
+    /// Adds the ball's latest frame to its trail and tells for how long, up to a little past COLUMN_TIME, its x has
+    /// kept within COLUMN_WIDTH.
+    float timeInOneColumn(float x, float delta);
 
     Widget* paddle = nullptr;
     Widget* enemy = nullptr;
@@ -53,6 +64,8 @@ private:
     /// Where the ball last came to, after going some way, and for how long it has stayed near there since.
     Vec2 restingPlace;
     float stillTime = 0;
+    /// The ball's latest frames, newest first, as far back as they can still tell whether it keeps to one column.
+    std::deque<Track> trail;
     bool launched = false;
     bool cleared = false;
 };

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "Classes/Manager/SoundManager.h"
 #include "Classes/MiniGames/GameLayer.h"
 #include "Classes/Scenes/GameScene.h"
@@ -299,6 +301,147 @@ INSTANTIATE_TEST_SUITE_P(, PaddleHeldBeside,
                          testing::Combine(testing::Values(-40.0f, -30.0f, 10.0f, 40.0f),
                                           testing::Values(LastStage::Side::LEFT, LastStage::Side::RIGHT)),
                          nameOf);
+
+/// How the player goes on once the ball has begun to go up and down on one line.
+enum class Then { HOLD, BAT, LIFT, FOLLOW };
+
+struct Ride {
+    std::string name;
+    /// The wall that the ball rides, beside the tub; none for the line between the paddle's peak and the tub's flat
+    /// bottom.
+    std::optional<LastStage::Side> wall;
+    /// Where the paddle is held while the ride begins, unless it follows the ball.
+    float paddleX;
+    Then then;
+};
+
+void PrintTo(const Ride& ride, std::ostream* out) {
+    *out << ride.name;
+}
+
+/// A ball that goes up and down on one line for ever: it rides a wall, between the tub and the paddle's tip, or
+/// bounces straight between the paddle's peak and the tub's flat bottom. Every move of a player who does not knock it
+/// off that line keeps it there.
+class BallOnOneLine : public LastStage, public testing::WithParamInterface<Ride> {
+protected:
+    /// The ride has begun by then, so a change of play after it no longer sets the ball on its way.
+    static constexpr double BEGUN = 1;
+    /// The ball's own width: a ball that has gone this far across has left its line.
+    static constexpr float OFF_THE_LINE = 44;
+
+    /// Serves, and sends the ball straight down from the corner between the tub and the wall, or from under the tub's
+    /// flat bottom a little to the field's middle; returns where it starts.
+    Vec2 putOnTheLine(std::optional<Side> wall) {
+        serve(wall.value_or(Side::LEFT));
+        play("wait 0.3");
+        const float tub = enemy().getPosition().x;
+        const Vec2 start =
+            wall ? Vec2{wall == Side::LEFT ? 48.5f : 591.5f, 466} : Vec2{tub + (tub < MIDDLE ? 12.8f : -12.8f), 300};
+        ball().setPosition(start);
+        ball().getPhysicsBody()->setVelocity({0, -300});
+        return start;
+    }
+    void playOn(const Ride& ride, double since) {
+        if (ride.then == Then::FOLLOW) return holdPaddleBeside(0);
+        if (since < BEGUN || ride.then == Then::HOLD) return touch({ride.paddleX, 300});
+        ride.then == Then::BAT ? batPaddle() : lift();
+    }
+    static bool isPutBack() { return ball().getPhysicsBody()->getVelocity() == Vec2{}; }
+    static double secondsSince(double time) { return director().getTime() - time; }
+};
+
+TEST_P(BallOnOneLine, IsPutBackWithinAFewSecondsAndTheStageCanStillBeCleared) {
+    const Ride& ride = GetParam();
+    const Vec2 start = putOnTheLine(ride.wall);
+    const double began = director().getTime();
+    while (!isPutBack() && std::abs(ball().getPosition().x - start.x) < OFF_THE_LINE) {
+        ASSERT_LT(secondsSince(began), 8) << "still going up and down at x " << ball().getPosition().x;
+        playOn(ride, secondsSince(began));
+        player->step();
+    }
+    lift();
+    playUntilCleared([this] { batPaddle(); });
+    play("expect done " + idOf(PADDLE.clears));
+}
+
+/// The paddle held still at the spots where the ball rides a wall, on either side, and players who go on differently
+/// once the ride has begun.
+std::vector<Ride> rides() {
+    std::vector<Ride> rides;
+    for (const float x : {121, 138, 139, 142, 145, 150}) {
+        const float mirrored = 2 * MIDDLE - x;
+        rides.push_back(
+            {"LeftWallPaddleAt" + std::to_string(static_cast<int>(x)), LastStage::Side::LEFT, x, Then::HOLD});
+        rides.push_back({"RightWallPaddleAt" + std::to_string(static_cast<int>(mirrored)), LastStage::Side::RIGHT,
+                         mirrored, Then::HOLD});
+    }
+    for (const auto& [then, name] : {std::pair{Then::BAT, "Batted"}, {Then::LIFT, "LetGo"}}) {
+        rides.push_back({std::string("LeftWallThen") + name, LastStage::Side::LEFT, 138, then});
+        rides.push_back({std::string("RightWallThen") + name, LastStage::Side::RIGHT, 502, then});
+    }
+    rides.push_back({"UnderTheTubFollowed", std::nullopt, 0, Then::FOLLOW});
+    return rides;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BallOnOneLine, testing::ValuesIn(rides()),
+                         [](const testing::TestParamInfo<Ride>& info) { return info.param.name; });
+
+TEST_F(BallOnOneLine, SentStraightUpOnceAndThenAsideIsNotPutBack) {
+    const Vec2 start = putOnTheLine({});
+    const double began = director().getTime();
+    while (std::abs(ball().getPosition().x - start.x) < OFF_THE_LINE) {
+        ASSERT_LT(secondsSince(began), 10) << "never sent aside";
+        // Down onto the paddle's peak, straight up to the tub's flat bottom and down again: one whole trip on one
+        // line, and then a stroke with the paddle's slope.
+        secondsSince(began) < 2 ? holdPaddleBeside(0) : batPaddle();
+        player->step();
+        ASSERT_FALSE(isPutBack()) << "after " << secondsSince(began) << " s";
+    }
+    lift();
+}
+
+TEST_F(BallOnOneLine, ReachedByCreepingUnderAPaddleALittleLateIsPutBackWithinTenSeconds) {
+    serve(Side::LEFT);
+    // A hand that trails the ball by a few frames strikes it a little off the paddle's peak, less each time, so that it
+    // sways across less and less until it goes up and down on one line.
+    constexpr std::size_t LATE = 4;
+    std::deque<float> seen;
+    // Wider than the sway of any line that the ball goes up and down on.
+    constexpr float SWAY = 20;
+    // When and where across the ball has been since it was last served.
+    std::vector<std::pair<double, float>> path;
+    double longest = 0;
+    int takenOffALine = 0;
+    for (double played = 0; played < 60 && !isSeen(node("FirstGameLayer/clear")); played += Player::FRAME) {
+        const Vec2 place = ball().getPosition();
+        const bool wasInPlay = !isPutBack();
+        seen.push_back(place.x);
+        if (seen.size() > LATE) seen.pop_front();
+        // Under where the ball was LATE frames ago.
+        holdPaddleBeside(seen.front() - place.x);
+        player->step();
+        if (isPutBack()) {
+            // Put back from above the paddle's line, not dropped past it.
+            takenOffALine += wasInPlay && place.y > 50;
+            path.clear();
+            continue;
+        }
+        path.emplace_back(director().getTime(), ball().getPosition().x);
+        float least = path.back().second;
+        float most = least;
+        double since = path.back().first;
+        for (auto earlier = path.rbegin(); earlier != path.rend(); ++earlier) {
+            least = std::min(least, earlier->second);
+            most = std::max(most, earlier->second);
+            if (most - least > SWAY) break;
+            since = earlier->first;
+        }
+        longest = std::max(longest, path.back().first - since);
+        ASSERT_LT(longest, 10) << "still going up and down at x " << ball().getPosition().x;
+    }
+    lift();
+    EXPECT_GT(takenOffALine, 0) << "the ball never settled on a line";
+}
 
 TEST_F(MiniGames, BallCrossingFlatBetweenTheWallsIsSentOffTheirLine) {
     enterRoom();
